@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+class QWidget;
+
+// What each operating system does its own way. One source file per system implements these.
+namespace pastewren::native {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Whether the X display named by DISPLAY accepts this program.
+bool CanReachX11Display();
+#endif
+
+// Keeps the strip out of the taskbar and the pager.
+void PrepareStripWindow(QWidget* window);
+
+void SetTopMost(QWidget* window, bool onTop);
+
+void OpenDocument(const ShellRequest& request);
+
+// Decodes bytes in this system's 8-bit code page; Windows-1252 where the system has none.
+QString DecodeEightBit(QByteArrayView bytes);
+
+} // namespace pastewren::native

@@ -1,0 +1,184 @@
+// Linux and the BSDs: X11 (directly or through XWayland) for the window, the desktop's opener
+// for documents, iconv for the 8-bit code page.
+#include "platform/nativeplatform.h"
+
+#include "rules/textdecoding.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <langinfo.h>
+#include <memory>
+#include <vector>
+
+namespace pastewren::native {
+
+namespace {
+
+xcb_connection_t* X11Connection()
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->connection();
+    return nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Asks the window manager to add or remove a state of a mapped window (EWMH _NET_WM_STATE).
+void RequestWmState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state, bool on)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = on ? 1 : 0; // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE
+    message.data.data32[1] = state;
+    message.data.data32[3] = 1; // the request comes from an ordinary application
+    xcb_send_event(connection, 0, RootOf(connection, window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+// The system's 8-bit code page when the locale has one; none for UTF-8 and plain ASCII locales.
+QByteArray EightBitCodeset()
+{
+    const QByteArray codeset = nl_langinfo(CODESET);
+    const QByteArray upper = codeset.toUpper();
+    if (upper.isEmpty() || upper == "UTF-8" || upper == "UTF8" || upper == "ANSI_X3.4-1968" ||
+        upper == "ASCII" || upper == "US-ASCII")
+        return {};
+    return codeset;
+}
+
+QString DecodeWithIconv(const QByteArray& codeset, QByteArrayView bytes)
+{
+    iconv_t converter = iconv_open("UTF-16LE", codeset.constData());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return DecodeWindows1252(bytes);
+
+    QString text(bytes.size(), Qt::Uninitialized); // an 8-bit page gives one unit per byte
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = static_cast<std::size_t>(bytes.size());
+    char* out = reinterpret_cast<char*>(text.data());
+    std::size_t outLeft = static_cast<std::size_t>(text.size()) * sizeof(char16_t);
+    while (inLeft > 0) {
+        if (iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1))
+            continue;
+        if (errno == E2BIG || outLeft < sizeof(char16_t))
+            break;
+        // A byte the code page does not define: keep it as the Latin-1 character of that value.
+        *reinterpret_cast<char16_t*>(out) = static_cast<unsigned char>(*in);
+        out += sizeof(char16_t);
+        outLeft -= sizeof(char16_t);
+        ++in;
+        --inLeft;
+    }
+    iconv_close(converter);
+    text.truncate(static_cast<qsizetype>((reinterpret_cast<QChar*>(out) - text.data())));
+    return text;
+}
+
+} // namespace
+
+bool CanReachX11Display()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
+}
+
+void PrepareStripWindow(QWidget* window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    // Qt gives a tool window no taskbar state of its own; added to the window's state before it
+    // is mapped, the window manager keeps it out of the taskbar and the pager from the start.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t wmState = Atom(connection, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> states;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, id, wmState, XCB_ATOM_ATOM, 0, 1024), nullptr),
+        &std::free);
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        states.assign(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t atom = Atom(connection, name);
+        if (std::find(states.begin(), states.end(), atom) == states.end())
+            states.push_back(atom);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, wmState, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
+    xcb_flush(connection);
+}
+
+void SetTopMost(QWidget* window, bool onTop)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        return;
+    }
+    // Changing the flags on the QWindow keeps the native window; QWidget::setWindowFlags would
+    // unmap it and make a new one.
+    handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window->isVisible()) {
+        if (onTop && window->isVisible())
+            window->raise();
+        return;
+    }
+    // Qt sends nothing when the flag is already set, so the window manager is asked again here,
+    // and the window goes to the top of its band as well.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    RequestWmState(connection, id, Atom(connection, "_NET_WM_STATE_ABOVE"), onTop);
+    if (onTop)
+        window->raise();
+    xcb_flush(connection);
+}
+
+void OpenDocument(const ShellRequest& request)
+{
+    // The desktop's opener picks the program; it gets the document as its one argument, never
+    // through a shell. A missing opener fails silently, as any failed request does.
+    QProcess::startDetached(QStringLiteral("xdg-open"), {request.file}, request.directory);
+}
+
+QString DecodeEightBit(QByteArrayView bytes)
+{
+    static const QByteArray codeset = EightBitCodeset();
+    if (codeset.isEmpty())
+        return DecodeWindows1252(bytes);
+    return DecodeWithIconv(codeset, bytes);
+}
+
+} // namespace pastewren::native

@@ -1,0 +1,46 @@
+// Windows: the window manager, the shell and the ANSI code page are asked directly.
+#include "platform/nativeplatform.h"
+
+#include <QStringDecoder>
+#include <QWidget>
+#include <QWindow>
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace pastewren::native {
+
+void PrepareStripWindow(QWidget*)
+{
+    // A tool window has no taskbar button on Windows.
+}
+
+void SetTopMost(QWidget* window, bool onTop)
+{
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    else
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        return;
+    SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST,
+                 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void OpenDocument(const ShellRequest& request)
+{
+    HWND owner = request.owner ? reinterpret_cast<HWND>(request.owner->winId()) : nullptr;
+    ShellExecuteW(owner, reinterpret_cast<LPCWSTR>(request.verb.utf16()),
+                  reinterpret_cast<LPCWSTR>(request.file.utf16()),
+                  reinterpret_cast<LPCWSTR>(request.parameters.utf16()),
+                  reinterpret_cast<LPCWSTR>(request.directory.utf16()), request.showCommand);
+}
+
+QString DecodeEightBit(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::System);
+    return decoder.decode(bytes);
+}
+
+} // namespace pastewren::native

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "rules/striplimits.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class QMenu;
+class QWidget;
+
+namespace pastewren {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Question, Stop };
+enum class MessageAnswer { Ok, Yes, No };
+
+// A document or address handed to the desktop to open, with everything the shell is told.
+struct ShellRequest {
+    QWidget* owner = nullptr;
+    QString verb;
+    QString file;
+    QString parameters;
+    QString directory;
+    int showCommand = 1; // shown normally
+};
+
+// Everything the strip asks of the desktop goes through here, so that the window's logic can be
+// run against a recording stand-in.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual void ClearClipboard() = 0;
+    virtual void SetClipboardText(const QString& text) = 0;
+    virtual void Beep() = 0;
+
+    // Called once, after the strip's native window exists and before it is first mapped.
+    virtual void PrepareStripWindow(QWidget* window) = 0;
+    // Moves the window into the always-on-top band, on top of it, or out of it. Its position and
+    // size stay as they are.
+    virtual void SetTopMost(QWidget* window, bool onTop) = 0;
+    // Every screen's whole area in the virtual desktop, in twips; the primary screen first.
+    virtual QList<TwipRect> Screens() = 0;
+
+    // Shows the menu at the given point of the virtual desktop, in twips, and returns once it
+    // has closed; a chosen item has run its command by then.
+    virtual void ShowPopupMenu(QMenu* menu, QPointF at) = 0;
+    virtual MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
+                                      MessageButtons buttons, MessageIcon icon) = 0;
+
+    // Hands the request to the desktop and returns at once; failures go unreported.
+    virtual void ShellExecute(const ShellRequest& request) = 0;
+
+    virtual QString ProgramFolder() = 0;
+    virtual QString CurrentDirectory() = 0;
+};
+
+} // namespace pastewren

@@ -1,0 +1,84 @@
+#include "platform/qtplatform.h"
+
+#include "platform/nativeplatform.h"
+#include "rules/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace pastewren {
+
+void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+void QtPlatform::SetClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::PrepareStripWindow(QWidget* window) { native::PrepareStripWindow(window); }
+
+void QtPlatform::SetTopMost(QWidget* window, bool onTop) { native::SetTopMost(window, onTop); }
+
+QList<TwipRect> QtPlatform::Screens()
+{
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeOne(primary);
+        screens.prepend(primary);
+    }
+    QList<TwipRect> areas;
+    for (const QScreen* screen : std::as_const(screens)) {
+        const QRect area = screen->geometry();
+        areas.append({PixelsToTwips(area.x()), PixelsToTwips(area.y()),
+                      PixelsToTwips(area.width()), PixelsToTwips(area.height())});
+    }
+    if (areas.isEmpty())
+        areas.append({0, 0, PixelsToTwips(640), PixelsToTwips(480)});
+    return areas;
+}
+
+void QtPlatform::ShowPopupMenu(QMenu* menu, QPointF at)
+{
+    menu->exec(QPoint(TwipsToPixels(at.x()), TwipsToPixels(at.y())));
+}
+
+MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, const QString& title,
+                                      MessageButtons buttons, MessageIcon icon)
+{
+    const QMessageBox::Icon boxIcon = icon == MessageIcon::Question ? QMessageBox::Question
+                                      : icon == MessageIcon::Stop   ? QMessageBox::Critical
+                                                                    : QMessageBox::NoIcon;
+    const QMessageBox::StandardButtons boxButtons =
+        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox box(boxIcon, title, text, boxButtons, owner);
+    if (buttons == MessageButtons::YesNo) {
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+}
+
+void QtPlatform::ShellExecute(const ShellRequest& request) { native::OpenDocument(request); }
+
+QString QtPlatform::ProgramFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString QtPlatform::CurrentDirectory() { return QDir::toNativeSeparators(QDir::currentPath()); }
+
+} // namespace pastewren

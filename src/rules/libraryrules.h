@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace pastewren {
+
+// The two library folders and the help file sit in fixed places under their root folder.
+QString TemplatesFolder(const QString& root);
+QString SnippetsFolder(const QString& root);
+QString HelpFilePath(const QString& programFolder);
+
+// A library file is any name matching "*.txt", whatever the letter case; ".txt" alone counts.
+bool IsLibraryFileName(QStringView fileName);
+bool IsLibraryFileName(QByteArrayView fileName);
+
+// What the user sees of a library file: its name less the last four characters.
+QString DisplayName(const QString& fileName);
+
+// A display name as a menu item shows it: an ampersand would otherwise mark an access key and a
+// tab would start the shortcut column.
+QString MenuCaption(const QString& displayName);
+
+// The file behind a display name is always found again from the name, never remembered.
+QString EntryPath(const QString& folder, const QString& displayName);
+
+// Every spelling of the entry path whose extension differs only in letter case, ".txt" first.
+// Windows finds "Notes.TXT" behind "Notes"; a case-sensitive file system needs to be asked for
+// each spelling in turn.
+QStringList EntryPathCandidates(const QString& folder, const QString& displayName);
+
+// Library listings run in ascending order of file name with letter case ignored; names that
+// differ only in case keep a fixed order between them.
+void SortLibraryFileNames(QStringList& fileNames);
+
+} // namespace pastewren

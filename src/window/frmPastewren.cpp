@@ -1,0 +1,387 @@
+#include "window/frmPastewren.h"
+
+#include "app/Functions.h"
+#include "platform/platform.h"
+#include "rules/aboutinfo.h"
+#include "rules/libraryrules.h"
+#include "rules/twips.h"
+#include "window/captionbox.h"
+#include "window/pictures.h"
+#include "window/picturewidget.h"
+#include "window/popupmenu.h"
+#include "window/templatechooser.h"
+#include "window/templatetextfield.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace pastewren {
+
+namespace {
+
+const char* const kTwipRectProperty = "twipRect";
+
+// The strip's outer frame and where it starts, in twips.
+constexpr TwipRect kStartFrame{45, 45, 10710, 360};
+const QColor kSurfaceRed(255, 0, 0);
+
+template <typename Control>
+Control* Place(Control* control, const char* name, const TwipRect& rect)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setProperty(kTwipRectProperty, QRectF(rect.left, rect.top, rect.width, rect.height));
+    control->setGeometry(TwipsToPixels(rect.left, rect.top, rect.width, rect.height));
+    return control;
+}
+
+QPushButton* PictureButton(Picture picture, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setIcon(PictureIcon(picture));
+    button->setIconSize(QSize(12, 12));
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+    return button;
+}
+
+PointerAt PointerFrom(const QMouseEvent* event)
+{
+    return {event->position() * kTwipsPerPixel, event->globalPosition() * kTwipsPerPixel};
+}
+
+} // namespace
+
+frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_platform(platform),
+      m_library(std::move(library))
+{
+    setObjectName(QStringLiteral("frmPastewren"));
+    setWindowTitle(QStringLiteral("Pastewren"));
+    setWindowIcon(PictureIcon(Picture::ProgramIcon));
+    // Tool windows do not end the program when closed; this one is the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(TwipsToPixels(kStartFrame.width), TwipsToPixels(kStartFrame.height));
+    move(TwipsToPixels(kStartFrame.left), TwipsToPixels(kStartFrame.top));
+
+    imgIcon = Place(new PictureWidget(Picture::ProgramIcon, this), "imgIcon", {90, 30, 240, 240});
+    picCaption = Place(new CaptionBox(this), "picCaption", {435, 45, 1320, 225});
+    cmbSelectionList =
+        Place(new TemplateChooser(this), "cmbSelectionList", {1838, 15, 7035, 315});
+    txtComboText = Place(new TemplateTextField(this), "txtComboText", {1890, 60, 6720, 255});
+    Dummy = Place(new QWidget(this), "Dummy", {6510, 105, 120, 135});
+    cmdCopy = Place(PictureButton(Picture::CopyPage, QStringLiteral("Copy"), this), "cmdCopy",
+                    {10230, 45, 225, 225});
+    cmdEnd = Place(PictureButton(Picture::EndCross, QStringLiteral("Exit"), this), "cmdEnd",
+                   {10455, 45, 225, 225});
+
+    // The icon and the caption are part of the surface: presses on them drag the strip and
+    // open the menu like presses on the red background.
+    for (QWidget* surface : {static_cast<QWidget*>(imgIcon), static_cast<QWidget*>(picCaption)}) {
+        surface->setEnabled(false);
+        surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    Dummy->setFocusPolicy(Qt::StrongFocus);
+    cmbSelectionList->setAccessibleName(QStringLiteral("Templates"));
+    txtComboText->setAccessibleName(QStringLiteral("Template text"));
+
+    // Bottom to top: the text field lies over the chooser's own field, leaving only its
+    // drop-down button in sight.
+    for (QWidget* control : {static_cast<QWidget*>(imgIcon), Dummy,
+                             static_cast<QWidget*>(cmdEnd), static_cast<QWidget*>(picCaption),
+                             static_cast<QWidget*>(cmbSelectionList),
+                             static_cast<QWidget*>(txtComboText), static_cast<QWidget*>(cmdCopy)})
+        control->raise();
+
+    fleTemplates.SetPath(TemplatesFolder());
+    fleSnippets.SetPath(SnippetsFolder());
+
+    popupMenu = new PopupMenu(this);
+
+    connect(cmbSelectionList, &QComboBox::currentIndexChanged, this,
+            &frmPastewren::cmbSelectionList_Click);
+    connect(cmbSelectionList, &TemplateChooser::dropDown, this,
+            &frmPastewren::cmbSelectionList_DropDown);
+    connect(cmdCopy, &QPushButton::clicked, this, &frmPastewren::cmdCopy_Click);
+    connect(cmdEnd, &QPushButton::clicked, this, &frmPastewren::cmdEnd_Click);
+    connect(popupMenu, &PopupMenu::snippetChosen, this, &frmPastewren::mnuSnippet_Click);
+    connect(popupMenu->mnuSnippetsFolder, &QAction::triggered, this,
+            &frmPastewren::mnuSnippetsFolder_Click);
+    connect(popupMenu->mnuTemplateFolder, &QAction::triggered, this,
+            &frmPastewren::mnuTemplateFolder_Click);
+    connect(popupMenu->mnuPastewrenHelp, &QAction::triggered, this,
+            &frmPastewren::mnuPastewrenHelp_Click);
+    connect(popupMenu->mnuAbout, &QAction::triggered, this, &frmPastewren::mnuAbout_Click);
+    connect(popupMenu->mnuVisitWebsite, &QAction::triggered, this,
+            &frmPastewren::mnuVisitWebsite_Click);
+    connect(popupMenu->mnuEmailAuthor, &QAction::triggered, this,
+            &frmPastewren::mnuEmailAuthor_Click);
+    connect(popupMenu->mnuExit, &QAction::triggered, this, &frmPastewren::mnuExit_Click);
+}
+
+frmPastewren::~frmPastewren() = default;
+
+QString frmPastewren::TemplatesFolder() const { return pastewren::TemplatesFolder(m_library.root); }
+
+QString frmPastewren::SnippetsFolder() const { return pastewren::SnippetsFolder(m_library.root); }
+
+TwipRect frmPastewren::ControlRect(const QWidget* control)
+{
+    const QRectF rect = control->property(kTwipRectProperty).toRectF();
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+TwipRect frmPastewren::Frame(QPointF origin) const
+{
+    return {origin.x(), origin.y(), PixelsToTwips(width()), PixelsToTwips(height())};
+}
+
+// ---- Window events ------------------------------------------------------------------------
+
+void frmPastewren::Form_Load()
+{
+    picCaption->DrawText(QStringLiteral("Pastewren by KZ"));
+    m_platform.SetTopMost(this, true);
+    RefreshTemplateList();
+}
+
+void frmPastewren::Form_Activate()
+{
+    Dummy->setFocus();
+    lngFullWidth = static_cast<std::int32_t>(PixelsToTwips(width()));
+}
+
+void frmPastewren::Form_MouseDown(Qt::MouseButton button, const PointerAt& at)
+{
+    if (button == Qt::RightButton) {
+        blnLeftPress = false;
+        ShowPopupMenu(at.onScreen);
+    } else if (button == Qt::LeftButton) {
+        blnLeftPress = true;
+        blnDragging = true;
+        sngGrabX = at.inWindow.x();
+        sngGrabY = at.inWindow.y();
+    }
+}
+
+void frmPastewren::Form_MouseMove(const PointerAt& at)
+{
+    if (!blnDragging)
+        return;
+    const QPointF origin = at.WindowOrigin();
+    const double left = origin.x() + (at.inWindow.x() - sngGrabX);
+    const double top = origin.y() + (at.inWindow.y() - sngGrabY);
+    move(TwipsToPixels(left), TwipsToPixels(top));
+}
+
+void frmPastewren::Form_MouseUp(Qt::MouseButton button, const PointerAt& at)
+{
+    blnDragging = false;
+    if (button == Qt::LeftButton)
+        m_platform.SetTopMost(this, true);
+    const TwipRect frame = Frame(at.WindowOrigin());
+    const TwipRect limited = ApplyEdgeLimits(frame, ScreenAt(at.onScreen), Measures());
+    if (limited != frame)
+        SetFrame(limited);
+}
+
+void frmPastewren::Form_DblClick(const PointerAt& at)
+{
+    if (!blnLeftPress)
+        return;
+    const TwipRect frame = Frame(at.WindowOrigin());
+    SetFrame(CollapseOrExpand(frame, ScreenAt(at.onScreen), Measures(), lngFullWidth));
+}
+
+StripMeasures frmPastewren::Measures() const
+{
+    const TwipRect caption = ControlRect(picCaption);
+    const TwipRect chooser = ControlRect(cmbSelectionList);
+    return MeasureStrip(caption.left, chooser.left, chooser.width);
+}
+
+TwipRect frmPastewren::ScreenAt(QPointF point) const
+{
+    const QList<TwipRect> screens = m_platform.Screens();
+    return screens.isEmpty() ? TwipRect{} : screens[ChooseScreen(screens, point)];
+}
+
+void frmPastewren::SetFrame(const TwipRect& frame)
+{
+    // Position first: a resize sends Qt's idea of the position along with the size.
+    move(TwipsToPixels(frame.left), TwipsToPixels(frame.top));
+    setFixedSize(TwipsToPixels(frame.width), TwipsToPixels(frame.height));
+}
+
+// ---- Template chooser and buttons ---------------------------------------------------------
+
+void frmPastewren::RefreshTemplateList()
+{
+    cmbSelectionList->SetEntries({});
+    EnsureFolder(TemplatesFolder());
+    fleTemplates.SetPath(TemplatesFolder());
+    fleTemplates.Refresh();
+    cmbSelectionList->SetEntries(fleTemplates.Names());
+    if (cmbSelectionList->count() > 0)
+        cmbSelectionList->setCurrentIndex(0);
+    else
+        txtComboText->SetFullText(QString());
+}
+
+void frmPastewren::cmbSelectionList_Click()
+{
+    const int index = cmbSelectionList->currentIndex();
+    if (index < 0)
+        return; // nothing is selected, so no file is meant
+    const QString path = FindEntryFile(TemplatesFolder(), cmbSelectionList->itemText(index));
+    if (!FileExists(path))
+        return;
+    if (std::optional<QString> text = ReadWholeText(path))
+        txtComboText->SetFullText(*text);
+}
+
+void frmPastewren::cmbSelectionList_DropDown()
+{
+    const int remembered = cmbSelectionList->currentIndex();
+    RefreshTemplateList();
+    if (remembered < cmbSelectionList->count())
+        cmbSelectionList->setCurrentIndex(remembered);
+}
+
+void frmPastewren::cmdCopy_Click()
+{
+    Dummy->setFocus();
+    m_platform.ClearClipboard();
+    m_platform.SetClipboardText(txtComboText->FullText());
+    m_platform.Beep();
+}
+
+void frmPastewren::cmdEnd_Click() { Exit(); }
+
+void frmPastewren::Exit()
+{
+    Dummy->setFocus();
+    const MessageAnswer answer =
+        m_platform.ShowMessage(this, QStringLiteral("Are you sure you wish to exit?"),
+                               QStringLiteral("Are you sure?"), MessageButtons::YesNo,
+                               MessageIcon::Question);
+    if (answer != MessageAnswer::Yes)
+        return;
+    close();
+    QCoreApplication::exit(0);
+}
+
+// ---- Popup menu ---------------------------------------------------------------------------
+
+void frmPastewren::ShowPopupMenu(QPointF at)
+{
+    EnsureFolder(SnippetsFolder());
+    fleSnippets.SetPath(SnippetsFolder());
+    fleSnippets.Refresh();
+    popupMenu->FillSnippetSlots(fleSnippets.Names());
+    m_platform.ShowPopupMenu(popupMenu->mnuHelp, at);
+}
+
+void frmPastewren::mnuSnippet_Click(int index)
+{
+    const QString name = popupMenu->SnippetName(index);
+    // Read at the moment of the click: the file may have changed since the menu was built. A
+    // file that cannot be read leaves the clipboard as it was.
+    const std::optional<QString> text = ReadWholeText(FindEntryFile(SnippetsFolder(), name));
+    if (!text)
+        return;
+    m_platform.ClearClipboard();
+    m_platform.SetClipboardText(*text);
+    m_platform.Beep();
+}
+
+void frmPastewren::mnuSnippetsFolder_Click()
+{
+    // The right press that opened the menu has made sure the folder is there.
+    m_platform.ShellExecute(
+        {this, QStringLiteral("Open"), SnippetsFolder(), QString(), SnippetsFolder(), 1});
+}
+
+void frmPastewren::mnuTemplateFolder_Click()
+{
+    EnsureFolder(TemplatesFolder());
+    m_platform.ShellExecute(
+        {this, QStringLiteral("Open"), TemplatesFolder(), QString(), TemplatesFolder(), 1});
+}
+
+void frmPastewren::mnuPastewrenHelp_Click()
+{
+    const QString helpFile = HelpFilePath(m_library.programFolder);
+    if (!FileExists(helpFile)) {
+        m_platform.ShowMessage(this,
+                               QStringLiteral("The Pastewren Help file is missing from the "
+                                              "program folder. Cannot continue."),
+                               QStringLiteral("Help file missing"), MessageButtons::Ok,
+                               MessageIcon::Stop);
+        return;
+    }
+    m_platform.ShellExecute(
+        {this, QStringLiteral("open"), helpFile, QString(), m_platform.CurrentDirectory(), 1});
+}
+
+void frmPastewren::mnuAbout_Click()
+{
+    m_platform.ShowMessage(this, AboutText(CurrentVersion()), QStringLiteral("About Pastewren"),
+                           MessageButtons::Ok, MessageIcon::None);
+}
+
+void frmPastewren::mnuVisitWebsite_Click()
+{
+    m_platform.ShellExecute({this, QStringLiteral("Open"), ProductPageUrl(), QString(),
+                             m_platform.CurrentDirectory(), 1});
+}
+
+void frmPastewren::mnuEmailAuthor_Click()
+{
+    m_platform.ShellExecute(
+        {this, QStringLiteral("Open"), MailUrl(), QString(), m_platform.CurrentDirectory(), 1});
+}
+
+void frmPastewren::mnuExit_Click() { Exit(); }
+
+// ---- Qt's events, handed to the handlers --------------------------------------------------
+
+void frmPastewren::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kSurfaceRed);
+}
+
+void frmPastewren::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_activated)
+        return;
+    // The strip becomes the program's active window once, when it first appears.
+    m_activated = true;
+    m_platform.PrepareStripWindow(this);
+    Form_Activate();
+}
+
+void frmPastewren::mousePressEvent(QMouseEvent* event)
+{
+    Form_MouseDown(event->button(), PointerFrom(event));
+}
+
+void frmPastewren::mouseMoveEvent(QMouseEvent* event) { Form_MouseMove(PointerFrom(event)); }
+
+void frmPastewren::mouseReleaseEvent(QMouseEvent* event)
+{
+    Form_MouseUp(event->button(), PointerFrom(event));
+}
+
+void frmPastewren::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click arrives as this event alone: it starts no drag.
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        Form_DblClick(PointerFrom(event));
+}
+
+} // namespace pastewren

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/librarylocation.h"
+#include "rules/striplimits.h"
+#include "window/filelist.h"
+
+#include <QPointF>
+#include <QWidget>
+
+#include <cstdint>
+
+class QPushButton;
+
+namespace pastewren {
+
+class CaptionBox;
+class Platform;
+class PictureWidget;
+class PopupMenu;
+class TemplateChooser;
+class TemplateTextField;
+
+// Where the pointer was at a mouse event on the strip's surface.
+struct PointerAt {
+    QPointF inWindow; // X and Y: twips from the strip's top-left corner
+    QPointF onScreen; // the same point in the virtual desktop, in twips
+
+    // Where the strip stood at that moment. Taken from the event itself, it is right even while
+    // the window system has not yet told Qt where the window really is.
+    QPointF WindowOrigin() const { return onScreen - inWindow; }
+};
+
+// The strip: a slim, red, title-less window that stays above all others, offers the templates in
+// a drop-down list with a Copy button, and the snippets and commands in a popup menu.
+// Each handler is named by its control and its event.
+class frmPastewren final : public QWidget {
+    Q_OBJECT
+public:
+    frmPastewren(Platform& platform, LibraryLocation library, QWidget* parent = nullptr);
+    ~frmPastewren() override;
+
+    // The window's own events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_MouseDown(Qt::MouseButton button, const PointerAt& at);
+    void Form_MouseMove(const PointerAt& at);
+    void Form_MouseUp(Qt::MouseButton button, const PointerAt& at);
+    void Form_DblClick(const PointerAt& at);
+
+    // The template chooser and the buttons.
+    void RefreshTemplateList();
+    void cmbSelectionList_Click();
+    void cmbSelectionList_DropDown();
+    void cmdCopy_Click();
+    void cmdEnd_Click();
+
+    // The popup menu's commands.
+    void mnuSnippet_Click(int index);
+    void mnuSnippetsFolder_Click();
+    void mnuTemplateFolder_Click();
+    void mnuPastewrenHelp_Click();
+    void mnuAbout_Click();
+    void mnuVisitWebsite_Click();
+    void mnuEmailAuthor_Click();
+    void mnuExit_Click();
+
+    QString TemplatesFolder() const;
+    QString SnippetsFolder() const;
+
+    // The window's outer rectangle in twips, taken from where the strip stands.
+    TwipRect Frame(QPointF origin) const;
+
+    // A control's place in twips, as it was laid out.
+    static TwipRect ControlRect(const QWidget* control);
+
+    // The controls, named as on the form.
+    PictureWidget* imgIcon;
+    CaptionBox* picCaption;
+    TemplateChooser* cmbSelectionList;
+    TemplateTextField* txtComboText;
+    QWidget* Dummy;
+    QPushButton* cmdCopy;
+    QPushButton* cmdEnd;
+    FileList fleTemplates;
+    FileList fleSnippets;
+    PopupMenu* popupMenu;
+
+    // The window's state: all zero or false when it loads.
+    bool blnDragging = false;
+    double sngGrabX = 0;
+    double sngGrabY = 0;
+    std::int32_t lngFullWidth = 0;
+    bool blnLeftPress = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void ShowPopupMenu(QPointF at);
+    void Exit();
+    void SetFrame(const TwipRect& frame);
+    StripMeasures Measures() const;
+    TwipRect ScreenAt(QPointF point) const;
+
+    Platform& m_platform;
+    LibraryLocation m_library;
+    bool m_activated = false;
+};
+
+} // namespace pastewren
+
+using pastewren::frmPastewren;

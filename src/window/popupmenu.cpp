@@ -1,0 +1,88 @@
+#include "window/popupmenu.h"
+
+#include "rules/libraryrules.h"
+
+#include <QMenu>
+
+namespace pastewren {
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
+}
+
+} // namespace
+
+PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
+{
+    mnuHelp = new QMenu(QStringLiteral("Help"), owner);
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+
+    mnuSnippets = mnuHelp->addMenu(QStringLiteral("S&nippets"));
+    mnuSnippets->setObjectName(QStringLiteral("mnuSnippets"));
+    for (int i = 0; i < kSlotCount; ++i) {
+        QAction* slot = mnuSnippets->addAction(QStringLiteral("%1.").arg(i + 1));
+        slot->setObjectName(QStringLiteral("mnuSnippet(%1)").arg(i));
+        connect(slot, &QAction::triggered, this, [this, i] { emit snippetChosen(i); });
+        mnuSnippet[i] = slot;
+    }
+    mnuMoreSnippets = mnuSnippets->addMenu(QStringLiteral("More"));
+    mnuMoreSnippets->setObjectName(QStringLiteral("mnuMoreSnippets"));
+    mnuMoreSnippets->menuAction()->setVisible(false);
+    connect(mnuMoreSnippets, &QMenu::aboutToShow, this, &PopupMenu::FillMoreSnippets);
+
+    mnuSnippetsFolder = AddItem(mnuHelp, "mnuSnippetsFolder", QStringLiteral("&Snippets Folder"));
+    mnuTemplateFolder = AddItem(mnuHelp, "mnuTemplateFolder", QStringLiteral("&Template Folder"));
+    mnuorhjkd = AddSeparator(mnuHelp, "mnuorhjkd");
+    mnuPastewrenHelp = AddItem(mnuHelp, "mnuPastewrenHelp", QStringLiteral("Pastewren &Help"));
+    mnufghjcn = AddSeparator(mnuHelp, "mnufghjcn");
+    mnuAbout = AddItem(mnuHelp, "mnuAbout", QStringLiteral("&About"));
+    mnuVisitWebsite = AddItem(mnuHelp, "mnuVisitWebsite", QStringLiteral("Visit &Website"));
+    mnuEmailAuthor = AddItem(mnuHelp, "mnuEmailAuthor", QStringLiteral("&Email Author"));
+    mnukjdfgn = AddSeparator(mnuHelp, "mnukjdfgn");
+    mnuExit = AddItem(mnuHelp, "mnuExit", QStringLiteral("E&xit"));
+}
+
+void PopupMenu::FillSnippetSlots(const QStringList& names)
+{
+    m_names = names;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const bool set = i < names.size();
+        mnuSnippet[i]->setText(set ? MenuCaption(names[i]) : QStringLiteral("Not Set"));
+        mnuSnippet[i]->setEnabled(set);
+    }
+    // The items beyond the slots are made only when "More" is opened: a folder of thousands of
+    // snippets must not slow down every right press.
+    mnuMoreSnippets->clear();
+    m_moreFilled = false;
+    mnuMoreSnippets->menuAction()->setVisible(names.size() > kSlotCount);
+}
+
+void PopupMenu::FillMoreSnippets()
+{
+    if (m_moreFilled)
+        return;
+    m_moreFilled = true;
+    for (int i = kSlotCount; i < m_names.size(); ++i) {
+        QAction* item = mnuMoreSnippets->addAction(MenuCaption(m_names[i]));
+        connect(item, &QAction::triggered, this, [this, i] { emit snippetChosen(i); });
+    }
+}
+
+QString PopupMenu::SnippetName(int index) const
+{
+    return index >= 0 && index < m_names.size() ? m_names[index] : QString();
+}
+
+} // namespace pastewren

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace pastewren {
+
+// The strip's only menu, shown as a popup on a right press. Its snippet slots are filled afresh
+// before every showing.
+class PopupMenu final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSlotCount = 8;
+
+    // The menu belongs to the owner window and goes with it.
+    explicit PopupMenu(QWidget* owner);
+
+    // Puts the first eight names in the slots, "Not Set" and greyed in the rest. Any further
+    // names go, in the same order, into a "More" submenu after the last slot.
+    void FillSnippetSlots(const QStringList& names);
+
+    // The display name a snippet item stands for: the slots first, then "More".
+    QString SnippetName(int index) const;
+    qsizetype SnippetCount() const { return m_names.size(); }
+
+    // Builds the "More" items now rather than when the submenu is first opened.
+    void FillMoreSnippets();
+
+    QMenu* mnuHelp;
+    QMenu* mnuSnippets;
+    std::array<QAction*, kSlotCount> mnuSnippet{};
+    QMenu* mnuMoreSnippets;
+    QAction* mnuSnippetsFolder;
+    QAction* mnuTemplateFolder;
+    QAction* mnuorhjkd;
+    QAction* mnuPastewrenHelp;
+    QAction* mnufghjcn;
+    QAction* mnuAbout;
+    QAction* mnuVisitWebsite;
+    QAction* mnuEmailAuthor;
+    QAction* mnukjdfgn;
+    QAction* mnuExit;
+
+signals:
+    void snippetChosen(int index);
+
+private:
+    QStringList m_names;
+    bool m_moreFilled = false;
+};
+
+} // namespace pastewren

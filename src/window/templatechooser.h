@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QComboBox>
+
+class QStringListModel;
+
+namespace pastewren {
+
+// A drop-down list without typing that tells, just before its list drops, that it is about to
+// open, so the entries can be read afresh first. Opening it costs the same with ten entries or
+// a hundred thousand.
+class TemplateChooser final : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TemplateChooser(QWidget* parent);
+
+    // Replaces every entry at once; nothing is selected afterwards and no signal is sent.
+    void SetEntries(const QStringList& entries);
+
+    void showPopup() override;
+
+signals:
+    void dropDown();
+
+private:
+    QStringListModel* m_entries;
+};
+
+} // namespace pastewren

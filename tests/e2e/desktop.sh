@@ -1,0 +1,154 @@
+# Shared by the end-to-end tests: a private X desktop (Xvfb under openbox), the real program
+# copied into a temporary program folder, and small helpers to drive it and look at it.
+# Source this file; it sets `set -eu` and tears everything down on exit.
+set -eu
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pastewren-e2e.XXXXXX")
+E2E_PIDS=()
+STRIP_PID=""
+STRIP_WID=""
+
+e2e_cleanup() {
+    local pid
+    for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    chmod -R u+rwX "$E2E_WORK" 2>/dev/null || true
+    rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$E2E_WORK/strip.log" ]; then
+        echo "--- program output ---" >&2
+        cat "$E2E_WORK/strip.log" >&2
+    fi
+    exit 1
+}
+
+pass() { echo "ok: $*"; }
+
+# Polls a command every 50 ms until it succeeds or the time (in tenths of seconds) runs out.
+wait_for() {
+    local tenths=$1
+    shift
+    local i
+    for ((i = 0; i < tenths * 2; i++)); do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+start_desktop() {
+    mkdir -m 700 "$E2E_WORK/runtime" "$E2E_WORK/home"
+    Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1280x800x24}" -dpi 96 -nolisten tcp -noreset \
+        5>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
+    E2E_PIDS+=($!)
+    wait_for 100 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$E2E_WORK/display")"
+    export XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" QT_QPA_PLATFORM=xcb
+    unset XDG_CURRENT_DESKTOP DESKTOP_SESSION BROWSER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY \
+        XDG_SESSION_TYPE || true
+    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "openbox did not start"
+    xdotool mousemove 1000 700
+}
+
+# A program folder of its own: the binary copied in, Templates and Snippets beside it.
+make_program_folder() {
+    PROGRAM_DIR="$E2E_WORK/program"
+    mkdir -p "$PROGRAM_DIR"
+    cp "$PASTEWREN_BINARY" "$PROGRAM_DIR/pastewren"
+}
+
+strip_window() {
+    xdotool search --onlyvisible --classname '^pastewren$' 2>/dev/null | head -n 1
+}
+
+# Starts the copied program and waits until its strip is mapped.
+start_strip() {
+    "$PROGRAM_DIR/pastewren" >"$E2E_WORK/strip.log" 2>&1 &
+    STRIP_PID=$!
+    wait_for 100 sh -c "xdotool search --onlyvisible --classname '^pastewren\$' | grep -q ." ||
+        fail "the strip did not appear"
+    STRIP_WID=$(strip_window)
+    # Give the window manager its moment to place and stack the window.
+    sleep 0.3
+}
+
+# Prints "X Y WIDTH HEIGHT" of a window as the X server has it, frame included.
+window_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# Waits for the strip to report the given geometry (any field may be "*").
+expect_geometry() {
+    local want="$1" what="$2" got="" i
+    for ((i = 0; i < 40; i++)); do
+        got=$(window_geometry "$STRIP_WID")
+        # shellcheck disable=SC2053
+        if [[ "$got" == $want ]]; then
+            pass "$what ($got)"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "$what: geometry is '$got', expected '$want'"
+}
+
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+
+# Clicks at a point of the strip, in its own pixel coordinates.
+click_strip() {
+    local x=$1 y=$2 button=${3:-1}
+    read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+    xdotool mousemove $((sx + x)) $((sy + y)) click "$button"
+}
+
+# Waits for a window with exactly this title to be visible; prints its id.
+wait_window_named() {
+    local name=$1 id="" i
+    for ((i = 0; i < 100; i++)); do
+        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit() {
+    local want=$1 rc i
+    for ((i = 0; i < 100; i++)); do
+        if ! kill -0 "$STRIP_PID" 2>/dev/null; then
+            break
+        fi
+        sleep 0.05
+    done
+    if kill -0 "$STRIP_PID" 2>/dev/null; then
+        fail "the program is still running"
+    fi
+    rc=0
+    wait "$STRIP_PID" || rc=$?
+    STRIP_PID=""
+    [ "$rc" = "$want" ] || fail "exit status $rc, expected $want"
+    pass "the program ended with status $rc"
+}
+
+screenshot() {
+    import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"
+}

@@ -1,0 +1,228 @@
+#include "app/Functions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+using namespace pastewren;
+
+namespace {
+
+// Lays out a folder from a compact description: "name" is an empty file, "name/" a folder,
+// "name|text" a file with that text, "name>target" a symbolic link, "name*" a FIFO.
+void MakeEntries(const QString& folder, const QStringList& entries)
+{
+    QDir().mkpath(folder);
+    for (const QString& entry : entries) {
+        if (entry.endsWith('/')) {
+            QVERIFY(QDir(folder).mkpath(entry));
+        } else if (entry.contains('>')) {
+            QVERIFY(QFile::link(entry.section('>', 1), folder + '/' + entry.section('>', 0, 0)));
+        } else if (entry.endsWith('*')) {
+            const QByteArray path = QFile::encodeName(folder + '/' + entry.chopped(1));
+            QCOMPARE(mkfifo(path.constData(), 0644), 0);
+        } else {
+            QFile file(folder + '/' + entry.section('|', 0, 0));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry.section('|', 1).toUtf8());
+        }
+    }
+}
+
+} // namespace
+
+class TestFunctions : public QObject {
+    Q_OBJECT
+private slots:
+    void listTextFiles_data();
+    void listTextFiles();
+    void listMissingFolder();
+    void existence_data();
+    void existence();
+    void ensureFolder();
+    void findEntryFile_data();
+    void findEntryFile();
+    void readWholeText_data();
+    void readWholeText();
+    void readRefusesWhatIsNotAFile_data();
+    void readRefusesWhatIsNotAFile();
+};
+
+void TestFunctions::listTextFiles_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("name order, other extensions left out")
+        << QStringList{"b.txt", "a.txt", "notes.doc", "c.txt"} << QStringList{"a", "b", "c"};
+    QTest::newRow("letter case ignored in order and extension")
+        << QStringList{"b.TXT", "A.txt", "c.Txt"} << QStringList{"A", "b", "c"};
+    QTest::newRow("hidden files count") << QStringList{".h.txt", "a.txt"}
+                                        << QStringList{".h", "a"};
+    QTest::newRow("sub-folders never, even named x.txt")
+        << QStringList{"x.txt/", "y.txt"} << QStringList{"y"};
+    QTest::newRow("nothing in sub-folders") << QStringList{"sub/", "sub/inner.txt"}
+                                            << QStringList{};
+    QTest::newRow("the extension alone") << QStringList{".txt"} << QStringList{""};
+    QTest::newRow("spaces, ampersands, Unicode, leading dash")
+        << QStringList{"Q&A.txt", "  pad .txt", "Grüße.txt", "-x.txt"}
+        << QStringList{"  pad ", "-x", "Grüße", "Q&A"};
+    QTest::newRow("link to a file counts, link to a folder does not")
+        << QStringList{"real.txt", "dir/", "alias.txt>real.txt", "folder.txt>dir"}
+        << QStringList{"alias", "real"};
+    QTest::newRow("dangling link and link loop left out")
+        << QStringList{"gone.txt>missing.txt", "loop.txt>loop.txt", "a.txt"}
+        << QStringList{"a"};
+    QTest::newRow("FIFO left out") << QStringList{"pipe.txt*", "a.txt"} << QStringList{"a"};
+    QTest::newRow("empty folder") << QStringList{} << QStringList{};
+}
+
+void TestFunctions::listTextFiles()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, names);
+
+    QTemporaryDir dir;
+    MakeEntries(dir.path(), entries);
+    QCOMPARE(ListTextFiles(dir.path()), names);
+}
+
+void TestFunctions::listMissingFolder()
+{
+    QTemporaryDir dir;
+    QCOMPARE(ListTextFiles(dir.filePath("missing")), QStringList{});
+    MakeEntries(dir.path(), {"plain"});
+    QCOMPARE(ListTextFiles(dir.filePath("plain")), QStringList{});
+}
+
+void TestFunctions::existence_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("folderExists");
+
+    QTest::newRow("file") << "a.txt" << true << false;
+    QTest::newRow("hidden file") << ".h.txt" << true << false;
+    QTest::newRow("folder named like a file") << "x.txt" << false << true;
+    QTest::newRow("hidden folder") << ".hidden" << false << true;
+    QTest::newRow("missing") << "nothing.txt" << false << false;
+    QTest::newRow("dangling link") << "gone.txt" << false << false;
+}
+
+void TestFunctions::existence()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fileExists);
+    QFETCH(bool, folderExists);
+
+    QTemporaryDir dir;
+    MakeEntries(dir.path(), {"a.txt", ".h.txt", "x.txt/", ".hidden/", "gone.txt>missing"});
+    QCOMPARE(FileExists(dir.filePath(name)), fileExists);
+    QCOMPARE(FolderExists(dir.filePath(name)), folderExists);
+}
+
+void TestFunctions::ensureFolder()
+{
+    QTemporaryDir dir;
+    const QString templates = dir.filePath("Templates");
+    QVERIFY(!FolderExists(templates));
+    EnsureFolder(templates);
+    QVERIFY(FolderExists(templates));
+    MakeEntries(templates, {"kept.txt|kept"});
+    EnsureFolder(templates);
+    QCOMPARE(ListTextFiles(templates), QStringList{"kept"});
+
+    // A file standing where the folder should be stays as it is.
+    MakeEntries(dir.path(), {"Snippets|not a folder"});
+    EnsureFolder(dir.filePath("Snippets"));
+    QVERIFY(FileExists(dir.filePath("Snippets")));
+    QCOMPARE(ReadWholeText(dir.filePath("Snippets")), QString("not a folder"));
+}
+
+void TestFunctions::findEntryFile_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("plain") << QStringList{"a.txt"} << "a" << "a.txt";
+    QTest::newRow("upper-case extension") << QStringList{"Notes.TXT"} << "Notes" << "Notes.TXT";
+    QTest::newRow("mixed-case extension") << QStringList{"m.tXt"} << "m" << "m.tXt";
+    QTest::newRow("lower case wins when both exist") << QStringList{"b.TXT", "b.txt"} << "b"
+                                                     << "b.txt";
+    QTest::newRow("missing gives the usual spelling") << QStringList{} << "gone" << "gone.txt";
+    QTest::newRow("ampersand in the name") << QStringList{"Q&A.txt"} << "Q&A" << "Q&A.txt";
+    QTest::newRow("empty display name") << QStringList{".txt"} << "" << ".txt";
+}
+
+void TestFunctions::findEntryFile()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, displayName);
+    QFETCH(QString, found);
+
+    QTemporaryDir dir;
+    MakeEntries(dir.path(), entries);
+    QCOMPARE(FindEntryFile(dir.path(), displayName), dir.path() + '/' + found);
+}
+
+void TestFunctions::readWholeText_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty file") << QByteArray() << QString();
+    QTest::newRow("line breaks kept as they are")
+        << QByteArray("one\r\ntwo\nthree\r") << QString("one\r\ntwo\nthree\r");
+    QTest::newRow("binary with NULs, not cut short")
+        << QByteArray("a\0b\0c", 5) << QString::fromUtf16(u"a\0b\0c", 5);
+    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e") << QString::fromUtf8("Grüße");
+    QTest::newRow("Latin-1 on a UTF-8 system") << QByteArray("Gr\xFC\xDF" "e")
+                                               << QString::fromUtf8("Grüße");
+    QTest::newRow("UTF-16 from a Windows editor")
+        << QByteArray("\xFF\xFEH\0i\0\r\0\n\0", 10) << QString("Hi\r\n");
+    QTest::newRow("larger than a read buffer")
+        << QByteArray(300 * 1024, 'x') << QString(300 * 1024, 'x');
+}
+
+void TestFunctions::readWholeText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(".hidden.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QCOMPARE(ReadWholeText(file.fileName()), text);
+}
+
+void TestFunctions::readRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("missing") << "missing.txt";
+    QTest::newRow("folder") << "x.txt";
+    QTest::newRow("FIFO, without blocking") << "pipe.txt";
+    QTest::newRow("link loop") << "loop.txt";
+    QTest::newRow("dangling link") << "gone.txt";
+    QTest::newRow("device") << "/dev/zero";
+}
+
+void TestFunctions::readRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    MakeEntries(dir.path(), {"x.txt/", "pipe.txt*", "loop.txt>loop.txt", "gone.txt>missing"});
+    const QString path = name.startsWith('/') ? name : dir.filePath(name);
+    QCOMPARE(ReadWholeText(path), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestFunctions)
+#include "tst_functions.moc"

@@ -1,0 +1,112 @@
+#include "rules/libraryrules.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace pastewren;
+
+class TestLibraryRules : public QObject {
+    Q_OBJECT
+private slots:
+    void libraryFileNames_data();
+    void libraryFileNames();
+    void listingOrder_data();
+    void listingOrder();
+    void entryPathCandidates();
+    void menuCaptions_data();
+    void menuCaptions();
+};
+
+void TestLibraryRules::libraryFileNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("isLibraryFile");
+    QTest::addColumn<QString>("displayName");
+
+    QTest::newRow("plain") << "notes.txt" << true << "notes";
+    QTest::newRow("upper-case extension") << "Notes.TXT" << true << "Notes";
+    QTest::newRow("mixed-case extension") << "a.tXt" << true << "a";
+    QTest::newRow("extension alone") << ".txt" << true << "";
+    QTest::newRow("hidden") << ".h.txt" << true << ".h";
+    QTest::newRow("dots and spaces") << "a b.c.txt" << true << "a b.c";
+    QTest::newRow("non-ASCII") << "Grüße ✓.txt" << true << "Grüße ✓";
+    QTest::newRow("other extension") << "notes.doc" << false << "";
+    QTest::newRow("txt inside the name") << "notes.txt.bak" << false << "";
+    QTest::newRow("no dot") << "notestxt" << false << "";
+    QTest::newRow("too short") << "txt" << false << "";
+}
+
+void TestLibraryRules::libraryFileNames()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, isLibraryFile);
+    QFETCH(QString, displayName);
+
+    QCOMPARE(IsLibraryFileName(QStringView(fileName)), isLibraryFile);
+    QCOMPARE(IsLibraryFileName(QByteArrayView(fileName.toUtf8())), isLibraryFile);
+    if (isLibraryFile)
+        QCOMPARE(DisplayName(fileName), displayName);
+}
+
+void TestLibraryRules::listingOrder_data()
+{
+    QTest::addColumn<QStringList>("fileNames");
+    QTest::addColumn<QStringList>("sorted");
+
+    QTest::newRow("letters") << QStringList{"b.txt", "a.txt", "c.txt"}
+                             << QStringList{"a.txt", "b.txt", "c.txt"};
+    QTest::newRow("case ignored") << QStringList{"b.txt", "A.txt", "C.txt", "a2.txt"}
+                                  << QStringList{"A.txt", "a2.txt", "b.txt", "C.txt"};
+    // Whole file names are compared: the space sorts before the dot of ".txt".
+    QTest::newRow("file name, not display name") << QStringList{"a.txt", "a b.txt"}
+                                                 << QStringList{"a b.txt", "a.txt"};
+    QTest::newRow("underscore before letters") << QStringList{"b.txt", "_a.txt"}
+                                               << QStringList{"_a.txt", "b.txt"};
+    QTest::newRow("same but for case keeps a fixed order")
+        << QStringList{"a.txt", "A.txt", "a.TXT"} << QStringList{"A.txt", "a.TXT", "a.txt"};
+    QTest::newRow("empty") << QStringList{} << QStringList{};
+}
+
+void TestLibraryRules::listingOrder()
+{
+    QFETCH(QStringList, fileNames);
+    QFETCH(QStringList, sorted);
+
+    SortLibraryFileNames(fileNames);
+    QCOMPARE(fileNames, sorted);
+}
+
+void TestLibraryRules::entryPathCandidates()
+{
+    const QString folder = QDir::toNativeSeparators(QStringLiteral("/p/Templates"));
+    const QStringList candidates = EntryPathCandidates(folder, QStringLiteral("Q&A"));
+
+    QCOMPARE(candidates.first(), EntryPath(folder, QStringLiteral("Q&A")));
+    QCOMPARE(candidates.first(), folder + QDir::separator() + QStringLiteral("Q&A.txt"));
+    QCOMPARE(candidates.size(), 8);
+    QCOMPARE(QSet<QString>(candidates.begin(), candidates.end()).size(), 8);
+    for (const QString& path : candidates)
+        QVERIFY(path.toLower() == candidates.first().toLower());
+}
+
+void TestLibraryRules::menuCaptions_data()
+{
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("plain") << "Greeting" << "Greeting";
+    QTest::newRow("ampersand") << "Q&A" << "Q&&A";
+    QTest::newRow("double ampersand") << "a&&b" << "a&&&&b";
+    QTest::newRow("tab") << "a\tb" << "a b";
+    QTest::newRow("spaces kept") << "  x  " << "  x  ";
+}
+
+void TestLibraryRules::menuCaptions()
+{
+    QFETCH(QString, displayName);
+    QFETCH(QString, caption);
+    QCOMPARE(MenuCaption(displayName), caption);
+}
+
+QTEST_GUILESS_MAIN(TestLibraryRules)
+#include "tst_libraryrules.moc"

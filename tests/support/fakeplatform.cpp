@@ -1,0 +1,61 @@
+#include "fakeplatform.h"
+
+namespace pastewren::testing {
+
+void FakePlatform::ClearClipboard()
+{
+    calls << QStringLiteral("ClearClipboard");
+    clipboard.reset();
+}
+
+void FakePlatform::SetClipboardText(const QString& text)
+{
+    calls << QStringLiteral("SetClipboardText");
+    clipboard = text;
+}
+
+void FakePlatform::Beep()
+{
+    calls << QStringLiteral("Beep");
+    ++beeps;
+}
+
+void FakePlatform::PrepareStripWindow(QWidget*) { calls << QStringLiteral("PrepareStripWindow"); }
+
+void FakePlatform::SetTopMost(QWidget*, bool onTop)
+{
+    calls << QStringLiteral("SetTopMost");
+    topMost << onTop;
+}
+
+QList<TwipRect> FakePlatform::Screens() { return screens; }
+
+void FakePlatform::ShowPopupMenu(QMenu* menu, QPointF at)
+{
+    calls << QStringLiteral("ShowPopupMenu");
+    popupPositions << at;
+    if (onPopupMenu)
+        onPopupMenu(menu);
+}
+
+MessageAnswer FakePlatform::ShowMessage(QWidget*, const QString& text, const QString& title,
+                                        MessageButtons buttons, MessageIcon icon)
+{
+    calls << QStringLiteral("ShowMessage");
+    messages.append({text, title, buttons, icon});
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+}
+
+void FakePlatform::ShellExecute(const ShellRequest& request)
+{
+    calls << QStringLiteral("ShellExecute");
+    shellRequests << request;
+}
+
+QString FakePlatform::ProgramFolder() { return programFolder; }
+
+QString FakePlatform::CurrentDirectory() { return currentDirectory; }
+
+} // namespace pastewren::testing

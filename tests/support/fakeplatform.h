@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+namespace pastewren::testing {
+
+// Records what the strip asks of the desktop, and answers the way a test tells it to.
+class FakePlatform final : public Platform {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+
+    // Every call by name, in order ("ClearClipboard", "SetClipboardText", "Beep", ...).
+    QStringList calls;
+
+    // The clipboard as another program would find it: no value once cleared.
+    std::optional<QString> clipboard;
+    int beeps = 0;
+    QList<bool> topMost; // the onTop argument of each SetTopMost
+    QList<ShellRequest> shellRequests;
+    QList<Message> messages;
+    QList<QPointF> popupPositions;
+
+    // Answers to the next message boxes, in order; Ok or No once they run out.
+    QList<MessageAnswer> answers;
+    // What the user does while the popup menu is up: trigger an item, or nothing.
+    std::function<void(QMenu*)> onPopupMenu;
+
+    QList<TwipRect> screens = {{0, 0, 1280 * 15.0, 800 * 15.0}};
+    QString programFolder;
+    QString currentDirectory = QStringLiteral("/current/directory");
+
+    void ClearClipboard() override;
+    void SetClipboardText(const QString& text) override;
+    void Beep() override;
+    void PrepareStripWindow(QWidget* window) override;
+    void SetTopMost(QWidget* window, bool onTop) override;
+    QList<TwipRect> Screens() override;
+    void ShowPopupMenu(QMenu* menu, QPointF at) override;
+    MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
+                              MessageButtons buttons, MessageIcon icon) override;
+    void ShellExecute(const ShellRequest& request) override;
+    QString ProgramFolder() override;
+    QString CurrentDirectory() override;
+};
+
+} // namespace pastewren::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "fakeplatform.h"
+
+#include "window/frmPastewren.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace pastewren::testing {
+
+// A program folder of its own, a recording platform, and the strip built on them.
+class StripFixture {
+public:
+    StripFixture();
+
+    QString ProgramFolder() const { return m_folder.path(); }
+    QString TemplatesFolder() const;
+    QString SnippetsFolder() const;
+
+    // Writes a file under the program folder ("Templates/a.txt"), making its folder as needed.
+    QString Write(const QString& relativePath, const QByteArray& content) const;
+
+    // Builds the strip and runs its Load; Show() also shows it, which activates it.
+    frmPastewren& Load();
+    frmPastewren& Show();
+
+    frmPastewren& Strip() { return *m_strip; }
+
+    FakePlatform platform;
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<frmPastewren> m_strip;
+};
+
+// A mouse event's place, given in the strip's own twips and in the virtual desktop's.
+PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin);
+
+} // namespace pastewren::testing

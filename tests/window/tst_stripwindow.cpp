@@ -1,0 +1,224 @@
+#include "stripfixture.h"
+#include "window/captionbox.h"
+#include "window/picturewidget.h"
+#include "window/templatechooser.h"
+#include "window/templatetextfield.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace pastewren;
+using namespace pastewren::testing;
+
+class TestStripWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void stackingLeavesOnlyTheDropDownButtonInSight();
+    void startsAtTheSamePlaceAndSize();
+    void loadDrawsCaptionGoesOnTopAndFillsChooser();
+    void stateIsClearAtLoad();
+    void activationFocusesTheSinkAndRecordsWidth();
+    void copy_data();
+    void copy();
+    void copyUsesTheTextAsLoaded();
+    void buttonsGiveTheFocusBack();
+    void exit_data();
+    void exit();
+};
+
+void TestStripWindow::layout_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("pixels");
+
+    // Twips rounded to whole pixels, 15 to a pixel.
+    QTest::newRow("imgIcon") << "imgIcon" << QRect(6, 2, 16, 16);
+    QTest::newRow("picCaption") << "picCaption" << QRect(29, 3, 88, 15);
+    QTest::newRow("cmbSelectionList") << "cmbSelectionList" << QRect(123, 1, 469, 21);
+    QTest::newRow("txtComboText") << "txtComboText" << QRect(126, 4, 448, 17);
+    QTest::newRow("Dummy") << "Dummy" << QRect(434, 7, 8, 9);
+    QTest::newRow("cmdCopy") << "cmdCopy" << QRect(682, 3, 15, 15);
+    QTest::newRow("cmdEnd") << "cmdEnd" << QRect(697, 3, 15, 15);
+}
+
+void TestStripWindow::layout()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, pixels);
+
+    StripFixture fx;
+    frmPastewren& strip = fx.Load();
+    auto* widget = strip.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), pixels);
+}
+
+void TestStripWindow::stackingLeavesOnlyTheDropDownButtonInSight()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Load();
+
+    // Children are painted in list order, the last on top.
+    QStringList order;
+    for (QObject* child : strip.children()) {
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+            order << child->objectName();
+    }
+    QCOMPARE(order, QStringList({"imgIcon", "Dummy", "cmdEnd", "picCaption", "cmbSelectionList",
+                                 "txtComboText", "cmdCopy"}));
+
+    const QRect chooser = strip.cmbSelectionList->geometry();
+    const QRect field = strip.txtComboText->geometry();
+    QVERIFY(chooser.contains(field.topLeft()));
+    QCOMPARE(chooser.right() - field.right(), 18); // 263 twips of drop-down button
+    QVERIFY(field.contains(strip.Dummy->geometry()));
+    QVERIFY(!strip.imgIcon->isEnabled());
+    QVERIFY(!strip.picCaption->isEnabled());
+}
+
+void TestStripWindow::startsAtTheSamePlaceAndSize()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Show();
+    QCOMPARE(strip.geometry(), QRect(3, 3, 714, 24));
+    QVERIFY(strip.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(strip.windowFlags().testFlag(Qt::Tool));
+    QVERIFY(strip.testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(strip.minimumSize(), strip.maximumSize());
+    QVERIFY(fx.platform.calls.contains("PrepareStripWindow"));
+}
+
+void TestStripWindow::loadDrawsCaptionGoesOnTopAndFillsChooser()
+{
+    StripFixture fx;
+    fx.Write("Templates/b.txt", "bee");
+    fx.Write("Templates/a.txt", "ay");
+    frmPastewren& strip = fx.Load();
+
+    QCOMPARE(strip.picCaption->Text(), QString("Pastewren by KZ"));
+    QCOMPARE(fx.platform.topMost, QList<bool>{true});
+    QCOMPARE(strip.cmbSelectionList->count(), 2);
+    QCOMPARE(strip.cmbSelectionList->itemText(0), QString("a"));
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), 0);
+    QCOMPARE(strip.txtComboText->FullText(), QString("ay"));
+    QVERIFY(strip.txtComboText->isReadOnly());
+}
+
+void TestStripWindow::stateIsClearAtLoad()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Load();
+    QCOMPARE(strip.blnDragging, false);
+    QCOMPARE(strip.sngGrabX, 0.0);
+    QCOMPARE(strip.sngGrabY, 0.0);
+    QCOMPARE(strip.lngFullWidth, 0);
+    QCOMPARE(strip.blnLeftPress, false);
+}
+
+void TestStripWindow::activationFocusesTheSinkAndRecordsWidth()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Show();
+    QCOMPARE(strip.lngFullWidth, 10710);
+    QCOMPARE(strip.focusWidget(), strip.Dummy);
+}
+
+void TestStripWindow::copy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("one line") << QByteArray("Hello") << QString("Hello");
+    QTest::newRow("several lines, CR LF kept")
+        << QByteArray("Dear Sir,\r\n\r\nYours\r\n") << QString("Dear Sir,\r\n\r\nYours\r\n");
+    QTest::newRow("non-ASCII") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93")
+                               << QString::fromUtf8("Grüße ✓");
+    QTest::newRow("longer than a line edit holds")
+        << QByteArray(100 * 1024, 'x') << QString(100 * 1024, 'x');
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void TestStripWindow::copy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, copied);
+
+    StripFixture fx;
+    fx.Write("Templates/t.txt", content);
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = fx.Show();
+    QTest::mouseClick(strip.cmdCopy, Qt::LeftButton);
+
+    QCOMPARE(fx.platform.calls.mid(fx.platform.calls.indexOf("ClearClipboard")),
+             QStringList({"ClearClipboard", "SetClipboardText", "Beep"}));
+    QCOMPARE(fx.platform.clipboard, copied);
+    QVERIFY(strip.txtComboText->text().size() <= TemplateTextField::kShownLength);
+}
+
+void TestStripWindow::copyUsesTheTextAsLoaded()
+{
+    StripFixture fx;
+    fx.Write("Templates/t.txt", "as loaded");
+    frmPastewren& strip = fx.Load();
+    fx.Write("Templates/t.txt", "edited later");
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("as loaded"));
+}
+
+void TestStripWindow::buttonsGiveTheFocusBack()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&strip));
+    for (QPushButton* button : {strip.cmdCopy, strip.cmdEnd}) {
+        button->setFocus();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(strip.focusWidget(), strip.Dummy);
+        QVERIFY(!button->hasFocus());
+    }
+}
+
+void TestStripWindow::exit_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("answerYes");
+
+    QTest::newRow("End, No") << false << false;
+    QTest::newRow("End, Yes") << false << true;
+    QTest::newRow("Exit item, No") << true << false;
+    QTest::newRow("Exit item, Yes") << true << true;
+}
+
+void TestStripWindow::exit()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, answerYes);
+
+    StripFixture fx;
+    fx.Write("Templates/a.txt", "a");
+    fx.Write("Templates/b.txt", "b");
+    frmPastewren& strip = fx.Show();
+    strip.cmbSelectionList->setCurrentIndex(1);
+    const QRect before = strip.geometry();
+
+    fx.platform.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
+    fromMenu ? strip.mnuExit_Click() : strip.cmdEnd_Click();
+
+    QCOMPARE(fx.platform.messages.size(), 1);
+    const FakePlatform::Message& question = fx.platform.messages.first();
+    QCOMPARE(question.text, QString("Are you sure you wish to exit?"));
+    QCOMPARE(question.title, QString("Are you sure?"));
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.icon, MessageIcon::Question);
+    QCOMPARE(strip.focusWidget(), strip.Dummy);
+
+    QCOMPARE(strip.isVisible(), !answerYes);
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(strip.txtComboText->FullText(), QString("b"));
+    QCOMPARE(strip.geometry(), before);
+}
+
+QTEST_MAIN(TestStripWindow)
+#include "tst_stripwindow.moc"

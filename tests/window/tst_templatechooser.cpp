@@ -1,0 +1,199 @@
+#include "stripfixture.h"
+#include "window/templatechooser.h"
+#include "window/templatetextfield.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace pastewren;
+using namespace pastewren::testing;
+
+class TestTemplateChooser : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyOrMissingFolder();
+    void templatesFolderIsAFile();
+    void dropDownRestoresByPosition_data();
+    void dropDownRestoresByPosition();
+    void openingTheListRereadsTheFolder();
+    void choosingKeepsTextWhenFileCannotBeRead_data();
+    void choosingKeepsTextWhenFileCannotBeRead();
+    void upperCaseExtensionLoads();
+    void everyNameLoadsItsOwnFile();
+    void multiLineTextShownOnOneLine();
+    void largeTemplateShowsAPreviewAndCopiesWhole();
+};
+
+void TestTemplateChooser::emptyOrMissingFolder()
+{
+    StripFixture fx;
+    QVERIFY(!QDir(fx.TemplatesFolder()).exists());
+    frmPastewren& strip = fx.Load();
+    QVERIFY(QDir(fx.TemplatesFolder()).exists());
+    QCOMPARE(strip.cmbSelectionList->count(), 0);
+    QCOMPARE(strip.txtComboText->FullText(), QString());
+
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString());
+    QCOMPARE(fx.platform.beeps, 1);
+}
+
+void TestTemplateChooser::templatesFolderIsAFile()
+{
+    StripFixture fx;
+    fx.Write("Templates", "not a folder");
+    frmPastewren& strip = fx.Load();
+    strip.cmbSelectionList_DropDown();
+    QCOMPARE(strip.cmbSelectionList->count(), 0);
+    QCOMPARE(strip.txtComboText->FullText(), QString());
+}
+
+void TestTemplateChooser::dropDownRestoresByPosition_data()
+{
+    QTest::addColumn<QStringList>("before");     // templates when the strip loads
+    QTest::addColumn<int>("selected");           // what the user had chosen
+    QTest::addColumn<QStringList>("after");      // templates when the list is opened
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<QString>("expectedText");
+
+    const QStringList three{"a", "b", "c"};
+    QTest::newRow("third stays third when the folder grows")
+        << three << 2 << QStringList{"a", "b", "bb", "c", "d"} << 2 << "bb";
+    QTest::newRow("third falls back to the first when the folder shrinks")
+        << three << 2 << QStringList{"a", "b"} << 0 << "a";
+    QTest::newRow("position, not name, is restored")
+        << three << 1 << QStringList{"0", "a", "b", "c"} << 1 << "a";
+    QTest::newRow("first stays first") << three << 0 << three << 0 << "a";
+    QTest::newRow("nothing selected and templates added: first loaded, then cleared")
+        << QStringList{} << -1 << QStringList{"x", "y"} << -1 << "x";
+    QTest::newRow("everything deleted: the field is emptied")
+        << three << 1 << QStringList{} << -1 << "";
+}
+
+void TestTemplateChooser::dropDownRestoresByPosition()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, selected);
+    QFETCH(QStringList, after);
+    QFETCH(int, expectedIndex);
+    QFETCH(QString, expectedText);
+
+    StripFixture fx;
+    QDir().mkpath(fx.TemplatesFolder());
+    for (const QString& name : before)
+        fx.Write("Templates/" + name + ".txt", name.toUtf8());
+    frmPastewren& strip = fx.Load();
+    if (selected >= 0)
+        strip.cmbSelectionList->setCurrentIndex(selected);
+
+    for (const QString& name : before)
+        QFile::remove(fx.TemplatesFolder() + "/" + name + ".txt");
+    for (const QString& name : after)
+        fx.Write("Templates/" + name + ".txt", name.toUtf8());
+    strip.cmbSelectionList_DropDown();
+
+    QCOMPARE(strip.cmbSelectionList->count(), after.size());
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), expectedIndex);
+    QCOMPARE(strip.txtComboText->FullText(), expectedText);
+}
+
+void TestTemplateChooser::openingTheListRereadsTheFolder()
+{
+    StripFixture fx;
+    fx.Write("Templates/a.txt", "old a");
+    frmPastewren& strip = fx.Show();
+    fx.Write("Templates/b.txt", "b");
+    fx.Write("Templates/a.txt", "new a");
+
+    // Opening the list the way the user does: the drop-down button, not a handler call.
+    strip.cmbSelectionList->showPopup();
+    QCOMPARE(strip.cmbSelectionList->count(), 2);
+    QCOMPARE(strip.cmbSelectionList->itemText(1), QString("b"));
+    QCOMPARE(strip.txtComboText->FullText(), QString("new a"));
+    strip.cmbSelectionList->hidePopup();
+}
+
+void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead_data()
+{
+    QTest::addColumn<QString>("spoil");
+
+    QTest::newRow("deleted") << "delete";
+    QTest::newRow("replaced by a folder") << "folder";
+    QTest::newRow("replaced by a FIFO") << "fifo";
+    QTest::newRow("replaced by a link loop") << "loop";
+}
+
+void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead()
+{
+    QFETCH(QString, spoil);
+
+    StripFixture fx;
+    fx.Write("Templates/a.txt", "first");
+    const QString second = fx.Write("Templates/b.txt", "second");
+    frmPastewren& strip = fx.Load();
+
+    QVERIFY(QFile::remove(second));
+    if (spoil == "folder")
+        QVERIFY(QDir().mkdir(second));
+    else if (spoil == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(second).constData(), 0644), 0);
+    else if (spoil == "loop")
+        QVERIFY(QFile::link(second, second));
+
+    strip.cmbSelectionList->setCurrentIndex(1);
+    QCOMPARE(strip.txtComboText->FullText(), QString("first"));
+    QVERIFY(fx.platform.messages.isEmpty());
+}
+
+void TestTemplateChooser::upperCaseExtensionLoads()
+{
+    StripFixture fx;
+    fx.Write("Templates/Notes.TXT", "upper");
+    frmPastewren& strip = fx.Load();
+    QCOMPARE(strip.cmbSelectionList->itemText(0), QString("Notes"));
+    QCOMPARE(strip.txtComboText->FullText(), QString("upper"));
+}
+
+void TestTemplateChooser::everyNameLoadsItsOwnFile()
+{
+    const QStringList names{"  spaced  ", "-dash", "", "Grüße", "Q&A", "a&&b", "x"};
+    StripFixture fx;
+    for (const QString& name : names)
+        fx.Write("Templates/" + name + ".txt", ("text of " + name).toUtf8());
+    frmPastewren& strip = fx.Load();
+
+    QCOMPARE(strip.cmbSelectionList->count(), names.size());
+    for (int i = 0; i < strip.cmbSelectionList->count(); ++i) {
+        strip.cmbSelectionList->setCurrentIndex(i);
+        QCOMPARE(strip.txtComboText->FullText(),
+                 "text of " + strip.cmbSelectionList->itemText(i));
+    }
+}
+
+void TestTemplateChooser::multiLineTextShownOnOneLine()
+{
+    StripFixture fx;
+    fx.Write("Templates/letter.txt", "Dear Sir,\r\nthanks\nbye");
+    frmPastewren& strip = fx.Load();
+    QCOMPARE(strip.txtComboText->text(), QString("Dear Sir, thanks bye"));
+    QCOMPARE(strip.txtComboText->FullText(), QString("Dear Sir,\r\nthanks\nbye"));
+}
+
+void TestTemplateChooser::largeTemplateShowsAPreviewAndCopiesWhole()
+{
+    StripFixture fx;
+    QByteArray big(10 * 1024 * 1024, 'a');
+    big.replace(5, 4, "\xF0\x9F\x98\x80"); // non-ASCII inside, so the text is decoded
+    fx.Write("Templates/big.txt", big);
+    frmPastewren& strip = fx.Show();
+
+    QCOMPARE(strip.txtComboText->text().size(), TemplateTextField::kShownLength);
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard->toUtf8(), big);
+}
+
+QTEST_MAIN(TestTemplateChooser)
+#include "tst_templatechooser.moc"

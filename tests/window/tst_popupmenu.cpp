@@ -1,0 +1,261 @@
+#include "stripfixture.h"
+#include "window/popupmenu.h"
+#include "window/templatechooser.h"
+#include "window/templatetextfield.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace pastewren;
+using namespace pastewren::testing;
+
+namespace {
+
+const PointerAt kRightPress = PointerAtTwips(1200, 150, {45, 45});
+
+QStringList Captions(const QList<QAction*>& items)
+{
+    QStringList captions;
+    for (const QAction* item : items)
+        captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return captions;
+}
+
+} // namespace
+
+class TestPopupMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void itemsInOrder();
+    void rightPressOpensTheMenuAtThePointer_data();
+    void rightPressOpensTheMenuAtThePointer();
+    void snippetSlots_data();
+    void snippetSlots();
+    void everySnippetCopiesItsOwnFile();
+    void snippetIsReadWhenChosen();
+    void choosingLeavesTheStripAlone();
+    void missingFolderIsCreatedAgain();
+    void unreadableSnippet_data();
+    void unreadableSnippet();
+};
+
+void TestPopupMenu::itemsInOrder()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Load();
+    PopupMenu& menu = *strip.popupMenu;
+
+    QCOMPARE(menu.mnuHelp->title(), QString("Help"));
+    QCOMPARE(Captions(menu.mnuHelp->actions()),
+             QStringList({"S&nippets", "&Snippets Folder", "&Template Folder", "-",
+                          "Pastewren &Help", "-", "&About", "Visit &Website", "&Email Author",
+                          "-", "E&xit"}));
+    QStringList names;
+    for (const QAction* item : menu.mnuHelp->actions())
+        names << (item->menu() ? item->menu()->objectName() : item->objectName());
+    QCOMPARE(names, QStringList({"mnuSnippets", "mnuSnippetsFolder", "mnuTemplateFolder",
+                                 "mnuorhjkd", "mnuPastewrenHelp", "mnufghjcn", "mnuAbout",
+                                 "mnuVisitWebsite", "mnuEmailAuthor", "mnukjdfgn", "mnuExit"}));
+    QCOMPARE(menu.mnuSnippet[0]->objectName(), QString("mnuSnippet(0)"));
+    QCOMPARE(menu.mnuSnippet[7]->text(), QString("8."));
+}
+
+void TestPopupMenu::rightPressOpensTheMenuAtThePointer_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("red surface") << "";
+    QTest::newRow("icon") << "imgIcon";
+    QTest::newRow("caption") << "picCaption";
+}
+
+void TestPopupMenu::rightPressOpensTheMenuAtThePointer()
+{
+    QFETCH(QString, where);
+
+    StripFixture fx;
+    frmPastewren& strip = fx.Show();
+    strip.blnLeftPress = true;
+    QWidget* target = where.isEmpty() ? &strip : strip.findChild<QWidget*>(where);
+    QTest::mousePress(target, Qt::RightButton, {}, QPoint(4, 5));
+
+    QCOMPARE(fx.platform.popupPositions.size(), 1);
+    const QPoint local = target->mapTo(&strip, QPoint(4, 5));
+    QCOMPARE(fx.platform.popupPositions.first(), QPointF(3 + local.x(), 3 + local.y()) * 15);
+    QVERIFY(!strip.blnLeftPress);
+    QVERIFY(!strip.blnDragging);
+}
+
+void TestPopupMenu::snippetSlots_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("slotCaptions");   // each slot's caption, "" for Not Set
+    QTest::addColumn<QStringList>("more");    // captions under "More"; none means it is hidden
+
+    QTest::newRow("empty folder") << QStringList{} << QStringList(8, "") << QStringList{};
+    QTest::newRow("three files in name order")
+        << QStringList{"c.txt", "A.txt", "b.TXT", "notes.doc"}
+        << QStringList{"A", "b", "c", "", "", "", "", ""} << QStringList{};
+    QTest::newRow("eight fill every slot")
+        << QStringList{"1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "6.txt", "7.txt", "8.txt"}
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"} << QStringList{};
+    QTest::newRow("twelve: the last four under More")
+        << QStringList{"01.txt", "02.txt", "03.txt", "04.txt", "05.txt", "06.txt",
+                       "07.txt", "08.txt", "09.txt", "10.txt", "11.txt", "12.txt"}
+        << QStringList{"01", "02", "03", "04", "05", "06", "07", "08"}
+        << QStringList{"09", "10", "11", "12"};
+    QTest::newRow("ampersands and tabs shown as they are")
+        << QStringList{"Q&A.txt", "a&&b.txt", "tab\there.txt"}
+        << QStringList{"a&&&&b", "Q&&A", "tab here", "", "", "", "", ""} << QStringList{};
+}
+
+void TestPopupMenu::snippetSlots()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, slotCaptions);
+    QFETCH(QStringList, more);
+
+    StripFixture fx;
+    QDir().mkpath(fx.SnippetsFolder());
+    for (const QString& file : files)
+        fx.Write("Snippets/" + file, file.toUtf8());
+    frmPastewren& strip = fx.Load();
+    PopupMenu& menu = *strip.popupMenu;
+
+    bool shown = false;
+    fx.platform.onPopupMenu = [&](QMenu* popup) {
+        shown = true;
+        QCOMPARE(popup, menu.mnuHelp);
+        for (int i = 0; i < PopupMenu::kSlotCount; ++i) {
+            const bool set = !slotCaptions[i].isEmpty();
+            QCOMPARE(menu.mnuSnippet[i]->text(), set ? slotCaptions[i] : QString("Not Set"));
+            QCOMPARE(menu.mnuSnippet[i]->isEnabled(), set);
+        }
+        QCOMPARE(menu.mnuMoreSnippets->menuAction()->isVisible(), !more.isEmpty());
+        emit menu.mnuMoreSnippets->aboutToShow(); // the user opens "More"
+        QCOMPARE(Captions(menu.mnuMoreSnippets->actions()), more);
+        for (const QAction* item : menu.mnuMoreSnippets->actions())
+            QVERIFY(item->isEnabled());
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(shown);
+}
+
+void TestPopupMenu::everySnippetCopiesItsOwnFile()
+{
+    const QStringList names{"Q&A",   "a&&b", "tab\there", "  spaced  ", "-dash", "Grüße",
+                            "Upper", "",     "x",         "y9",         "z10"};
+    StripFixture fx;
+    for (const QString& name : names) {
+        const QString extension = name == "Upper" ? ".TXT" : ".txt";
+        fx.Write("Snippets/" + name + extension, ("text of [" + name + "]").toUtf8());
+    }
+    frmPastewren& strip = fx.Load();
+
+    // Every item, slotCaptions and "More" alike, chosen in turn.
+    for (int i = 0; i < names.size(); ++i) {
+        fx.platform.onPopupMenu = [&](QMenu*) {
+            PopupMenu& menu = *strip.popupMenu;
+            if (i < PopupMenu::kSlotCount) {
+                menu.mnuSnippet[i]->trigger();
+            } else {
+                emit menu.mnuMoreSnippets->aboutToShow();
+                menu.mnuMoreSnippets->actions().at(i - PopupMenu::kSlotCount)->trigger();
+            }
+        };
+        fx.platform.clipboard.reset();
+        strip.Form_MouseDown(Qt::RightButton, kRightPress);
+        const QString name = strip.popupMenu->SnippetName(i);
+        QVERIFY2(names.contains(name), qPrintable(name));
+        QCOMPARE(fx.platform.clipboard, "text of [" + name + "]");
+    }
+    QCOMPARE(fx.platform.beeps, names.size());
+}
+
+void TestPopupMenu::snippetIsReadWhenChosen()
+{
+    StripFixture fx;
+    const QString path = fx.Write("Snippets/s.txt", "as listed");
+    frmPastewren& strip = fx.Load();
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        fx.Write("Snippets/s.txt", "edited\r\nwhile the menu was open\r\n");
+        strip.popupMenu->mnuSnippet[0]->trigger();
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+
+    QCOMPARE(fx.platform.clipboard, QString("edited\r\nwhile the menu was open\r\n"));
+    QCOMPARE(fx.platform.calls.mid(fx.platform.calls.indexOf("ClearClipboard")),
+             QStringList({"ClearClipboard", "SetClipboardText", "Beep"}));
+    Q_UNUSED(path);
+}
+
+void TestPopupMenu::choosingLeavesTheStripAlone()
+{
+    StripFixture fx;
+    fx.Write("Templates/a.txt", "a");
+    fx.Write("Templates/b.txt", "b");
+    fx.Write("Snippets/s.txt", "snippet");
+    frmPastewren& strip = fx.Show();
+    strip.cmbSelectionList->setCurrentIndex(1);
+    const QRect before = strip.geometry();
+    fx.platform.onPopupMenu = [&](QMenu*) { strip.popupMenu->mnuSnippet[0]->trigger(); };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+
+    QCOMPARE(fx.platform.clipboard, QString("snippet"));
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(strip.cmbSelectionList->count(), 2);
+    QCOMPARE(strip.txtComboText->FullText(), QString("b"));
+    QCOMPARE(strip.geometry(), before);
+}
+
+void TestPopupMenu::missingFolderIsCreatedAgain()
+{
+    StripFixture fx;
+    fx.Write("Snippets/s.txt", "snippet");
+    frmPastewren& strip = fx.Load();
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QCOMPARE(strip.popupMenu->mnuSnippet[0]->text(), QString("s"));
+
+    QVERIFY(QDir(fx.SnippetsFolder()).removeRecursively());
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(QDir(fx.SnippetsFolder()).exists());
+    QCOMPARE(strip.popupMenu->mnuSnippet[0]->text(), QString("Not Set"));
+}
+
+void TestPopupMenu::unreadableSnippet_data()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::newRow("deleted after the menu opened") << "delete";
+    QTest::newRow("replaced by a folder") << "folder";
+    QTest::newRow("replaced by a FIFO") << "fifo";
+}
+
+void TestPopupMenu::unreadableSnippet()
+{
+    QFETCH(QString, spoil);
+
+    StripFixture fx;
+    const QString path = fx.Write("Snippets/s.txt", "snippet");
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = fx.Load();
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(QFile::remove(path));
+        if (spoil == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (spoil == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        strip.popupMenu->mnuSnippet[0]->trigger();
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
+    QVERIFY(fx.platform.messages.isEmpty());
+}
+
+QTEST_MAIN(TestPopupMenu)
+#include "tst_popupmenu.moc"

@@ -61,8 +61,6 @@ frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget*
     setObjectName(QStringLiteral("frmPastewren"));
     setWindowTitle(QStringLiteral("Pastewren"));
     setWindowIcon(PictureIcon(Picture::ProgramIcon));
-    // Tool windows do not end the program when closed; this one is the program.
-    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(TwipsToPixels(kStartFrame.width), TwipsToPixels(kStartFrame.height));
     move(TwipsToPixels(kStartFrame.left), TwipsToPixels(kStartFrame.top));
 
@@ -133,9 +131,10 @@ TwipRect frmPastewren::ControlRect(const QWidget* control)
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-TwipRect frmPastewren::Frame(QPointF origin) const
+TwipRect frmPastewren::Frame() const
 {
-    return {origin.x(), origin.y(), PixelsToTwips(width()), PixelsToTwips(height())};
+    return {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()),
+            PixelsToTwips(height())};
 }
 
 // ---- Window events ------------------------------------------------------------------------
@@ -170,6 +169,9 @@ void frmPastewren::Form_MouseMove(const PointerAt& at)
 {
     if (!blnDragging)
         return;
+    // Left + (X - sngGrabX), with Left where the window stood when the pointer moved: the
+    // window system may not have carried out the previous move yet, and the grabbed point must
+    // stay under the pointer all the same.
     const QPointF origin = at.WindowOrigin();
     const double left = origin.x() + (at.inWindow.x() - sngGrabX);
     const double top = origin.y() + (at.inWindow.y() - sngGrabY);
@@ -181,7 +183,7 @@ void frmPastewren::Form_MouseUp(Qt::MouseButton button, const PointerAt& at)
     blnDragging = false;
     if (button == Qt::LeftButton)
         m_platform.SetTopMost(this, true);
-    const TwipRect frame = Frame(at.WindowOrigin());
+    const TwipRect frame = Frame();
     const TwipRect limited = ApplyEdgeLimits(frame, ScreenAt(at.onScreen), Measures());
     if (limited != frame)
         SetFrame(limited);
@@ -191,7 +193,7 @@ void frmPastewren::Form_DblClick(const PointerAt& at)
 {
     if (!blnLeftPress)
         return;
-    const TwipRect frame = Frame(at.WindowOrigin());
+    const TwipRect frame = Frame();
     SetFrame(CollapseOrExpand(frame, ScreenAt(at.onScreen), Measures(), lngFullWidth));
 }
 
@@ -361,13 +363,27 @@ void frmPastewren::showEvent(QShowEvent* event)
         return;
     // The strip becomes the program's active window once, when it first appears.
     m_activated = true;
+    // Qt turns this off for tool windows whenever their flags change; this one is the program,
+    // and closing it, however that happens, ends the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
     m_platform.PrepareStripWindow(this);
     Form_Activate();
 }
 
 void frmPastewren::mousePressEvent(QMouseEvent* event)
 {
-    Form_MouseDown(event->button(), PointerFrom(event));
+    const PointerAt at = PointerFrom(event);
+    if (!m_positionConfirmed) {
+        // Right after the window is mapped, the window manager's reparenting can leave Qt
+        // believing the window stands at 0,0; a resize would then move it there. The first
+        // press shows where the window really is.
+        m_positionConfirmed = true;
+        const QPoint origin(TwipsToPixels(at.WindowOrigin().x()),
+                            TwipsToPixels(at.WindowOrigin().y()));
+        if (origin != pos())
+            move(origin);
+    }
+    Form_MouseDown(event->button(), at);
 }
 
 void frmPastewren::mouseMoveEvent(QMouseEvent* event) { Form_MouseMove(PointerFrom(event)); }

@@ -25,8 +25,7 @@ struct PointerAt {
     QPointF inWindow; // X and Y: twips from the strip's top-left corner
     QPointF onScreen; // the same point in the virtual desktop, in twips
 
-    // Where the strip stood at that moment. Taken from the event itself, it is right even while
-    // the window system has not yet told Qt where the window really is.
+    // Where the strip stood when the event happened.
     QPointF WindowOrigin() const { return onScreen - inWindow; }
 };
 
@@ -67,8 +66,8 @@ public:
     QString TemplatesFolder() const;
     QString SnippetsFolder() const;
 
-    // The window's outer rectangle in twips, taken from where the strip stands.
-    TwipRect Frame(QPointF origin) const;
+    // The window's outer rectangle in twips: Left, Top, Width and Height.
+    TwipRect Frame() const;
 
     // A control's place in twips, as it was laid out.
     static TwipRect ControlRect(const QWidget* control);
@@ -110,6 +109,7 @@ private:
     Platform& m_platform;
     LibraryLocation m_library;
     bool m_activated = false;
+    bool m_positionConfirmed = false;
 };
 
 } // namespace pastewren

@@ -152,3 +152,40 @@ expect_exit() {
 screenshot() {
     import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"
 }
+
+# How many windows of the program are visible: the strip, plus a menu, list or dialog when one
+# is open.
+count_visible() {
+    xdotool search --onlyvisible --classname '^pastewren$' 2>/dev/null | wc -l
+}
+
+# Waits until the clipboard, read by another program, holds exactly the given file's bytes.
+expect_clipboard_file() {
+    local file=$1 what=$2 i
+    for ((i = 0; i < 60; i++)); do
+        if clipboard >"$E2E_WORK/clip" && cmp -s "$E2E_WORK/clip" "$file"; then
+            pass "$what"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "clipboard holds:" >&2
+    od -c "$E2E_WORK/clip" | head -5 >&2
+    fail "$what: the clipboard does not hold the bytes of $file"
+}
+
+# Drags with the left button from one point of the screen to another, in a few steps.
+drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 step
+    xdotool mousemove "$x1" "$y1"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.1
+    for step in 1 2 3 4; do
+        xdotool mousemove $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
+        sleep 0.05
+    done
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}

@@ -1,5 +1,7 @@
 #include "fakeplatform.h"
 
+#include <QWidget>
+
 namespace pastewren::testing {
 
 void FakePlatform::ClearClipboard()
@@ -22,10 +24,14 @@ void FakePlatform::Beep()
 
 void FakePlatform::PrepareStripWindow(QWidget*) { calls << QStringLiteral("PrepareStripWindow"); }
 
-void FakePlatform::SetTopMost(QWidget*, bool onTop)
+void FakePlatform::SetTopMost(QWidget* window, bool onTop)
 {
     calls << QStringLiteral("SetTopMost");
     topMost << onTop;
+    // Before the window exists, the only way to ask for it is its flags, as the real one does;
+    // changing them has side effects on a tool window that the strip must survive.
+    if (!window->windowHandle())
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
 QList<TwipRect> FakePlatform::Screens() { return screens; }

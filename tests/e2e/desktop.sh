@@ -189,3 +189,20 @@ drag() {
     xdotool mouseup 1
     sleep 0.2
 }
+
+# Opens the popup menu with a right click on the red surface and waits for it. A right press
+# within the double-click time (400 ms) of the previous one is the second half of a double-click
+# and opens nothing, so the previous press is given time to age.
+open_menu() {
+    sleep 0.45
+    click_strip 640 12 3
+    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
+        fail "the right click opened no menu"
+    sleep 0.1
+}
+
+# Waits until only the strip is left on screen: menus and dialogs are gone.
+wait_menus_closed() {
+    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -le 1 ]' ||
+        fail "a menu or dialog stayed open"
+}

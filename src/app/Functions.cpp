@@ -26,7 +26,10 @@ bool FileExists(const QString& path)
     return info.exists() && !info.isDir();
 }
 
-bool FolderExists(const QString& path) { return QFileInfo(path).isDir(); }
+bool FolderExists(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
 
 void EnsureFolder(const QString& path)
 {

@@ -35,9 +35,9 @@ bool PrepareDisplay()
     }
     if (choice == DisplayChoice::ThroughX11)
         qputenv("QT_QPA_PLATFORM", "xcb");
-    const bool throughX11 = choice == DisplayChoice::ThroughX11 ||
-                            (choice == DisplayChoice::AsConfigured && x11 && !env.platformChosen &&
-                             !env.waylandDisplay);
+    const bool throughX11 =
+        choice == DisplayChoice::ThroughX11 || (choice == DisplayChoice::AsConfigured && x11 &&
+                                                !env.platformChosen && !env.waylandDisplay);
     if (throughX11 && !native::CanReachX11Display()) {
         std::fprintf(stderr,
                      "pastewren: a graphical desktop is needed to show the strip, but the X "
@@ -48,7 +48,10 @@ bool PrepareDisplay()
     return true;
 }
 #else
-bool PrepareDisplay() { return true; }
+bool PrepareDisplay()
+{
+    return true;
+}
 #endif
 
 } // namespace
@@ -63,8 +66,9 @@ int RunPastewren(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Pastewren"));
 
     QtPlatform platform;
-    const LibraryLocation library = ChooseLibraryLocation(
-        platform.ProgramFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const LibraryLocation library =
+        ChooseLibraryLocation(platform.ProgramFolder(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     // The strip is the program: it is loaded, shown, and the program ends when it has closed.
     frmPastewren form(platform, library);

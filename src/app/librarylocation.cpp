@@ -8,8 +8,7 @@
 
 namespace pastewren {
 
-LibraryLocation ChooseLibraryLocation(const QString& programFolder,
-                                      const QString& userDataFolder)
+LibraryLocation ChooseLibraryLocation(const QString& programFolder, const QString& userDataFolder)
 {
     const bool besideProgram = FolderExists(TemplatesFolder(programFolder)) ||
                                FolderExists(SnippetsFolder(programFolder)) ||

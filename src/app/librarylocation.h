@@ -13,7 +13,6 @@ struct LibraryLocation {
 // The library lives beside the program, as it always has, when the program folder already holds
 // a library folder or can take one. A read-only install (a system package) keeps it in the
 // user's own data folder instead, created when missing; nothing is written anywhere else.
-LibraryLocation ChooseLibraryLocation(const QString& programFolder,
-                                      const QString& userDataFolder);
+LibraryLocation ChooseLibraryLocation(const QString& programFolder, const QString& userDataFolder);
 
 } // namespace pastewren

@@ -1,3 +1,6 @@
 #include "app/entry.h"
 
-int main(int argc, char** argv) { return pastewren::RunPastewren(argc, argv); }
+int main(int argc, char** argv)
+{
+    return pastewren::RunPastewren(argc, argv);
+}

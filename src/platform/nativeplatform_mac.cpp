@@ -33,6 +33,9 @@ void OpenDocument(const ShellRequest& request)
                                      : QUrl(request.file, QUrl::TolerantMode));
 }
 
-QString DecodeEightBit(QByteArrayView bytes) { return DecodeWindows1252(bytes); }
+QString DecodeEightBit(QByteArrayView bytes)
+{
+    return DecodeWindows1252(bytes);
+}
 
 } // namespace pastewren::native

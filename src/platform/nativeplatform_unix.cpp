@@ -123,9 +123,9 @@ void PrepareStripWindow(QWidget* window)
     const xcb_atom_t wmState = Atom(connection, "_NET_WM_STATE");
     std::vector<xcb_atom_t> states;
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, id, wmState, XCB_ATOM_ATOM, 0, 1024), nullptr),
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, id, wmState, XCB_ATOM_ATOM, 0, 1024),
+                               nullptr),
         &std::free);
     if (reply && reply->format == 32) {
         const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));

@@ -24,8 +24,8 @@ void SetTopMost(QWidget* window, bool onTop)
         window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (!window->testAttribute(Qt::WA_WState_Created))
         return;
-    SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST,
-                 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0,
+                 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void OpenDocument(const ShellRequest& request)

@@ -13,18 +13,30 @@
 
 namespace pastewren {
 
-void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+void QtPlatform::ClearClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+}
 
 void QtPlatform::SetClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep()
+{
+    QApplication::beep();
+}
 
-void QtPlatform::PrepareStripWindow(QWidget* window) { native::PrepareStripWindow(window); }
+void QtPlatform::PrepareStripWindow(QWidget* window)
+{
+    native::PrepareStripWindow(window);
+}
 
-void QtPlatform::SetTopMost(QWidget* window, bool onTop) { native::SetTopMost(window, onTop); }
+void QtPlatform::SetTopMost(QWidget* window, bool onTop)
+{
+    native::SetTopMost(window, onTop);
+}
 
 QList<TwipRect> QtPlatform::Screens()
 {
@@ -36,8 +48,8 @@ QList<TwipRect> QtPlatform::Screens()
     QList<TwipRect> areas;
     for (const QScreen* screen : std::as_const(screens)) {
         const QRect area = screen->geometry();
-        areas.append({PixelsToTwips(area.x()), PixelsToTwips(area.y()),
-                      PixelsToTwips(area.width()), PixelsToTwips(area.height())});
+        areas.append({PixelsToTwips(area.x()), PixelsToTwips(area.y()), PixelsToTwips(area.width()),
+                      PixelsToTwips(area.height())});
     }
     if (areas.isEmpty())
         areas.append({0, 0, PixelsToTwips(640), PixelsToTwips(480)});
@@ -72,13 +84,19 @@ MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, const
     }
 }
 
-void QtPlatform::ShellExecute(const ShellRequest& request) { native::OpenDocument(request); }
+void QtPlatform::ShellExecute(const ShellRequest& request)
+{
+    native::OpenDocument(request);
+}
 
 QString QtPlatform::ProgramFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-QString QtPlatform::CurrentDirectory() { return QDir::toNativeSeparators(QDir::currentPath()); }
+QString QtPlatform::CurrentDirectory()
+{
+    return QDir::toNativeSeparators(QDir::currentPath());
+}
 
 } // namespace pastewren

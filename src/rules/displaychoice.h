@@ -11,9 +11,9 @@ struct DisplayEnvironment {
 };
 
 enum class DisplayChoice {
-    NoDesktop,   // nothing to show a window on: say so and stop
+    NoDesktop,    // nothing to show a window on: say so and stop
     AsConfigured, // let Qt pick, or take the user's choice
-    ThroughX11,  // a Wayland session with XWayland at hand
+    ThroughX11,   // a Wayland session with XWayland at hand
 };
 
 // Wayland refuses absolute window positions and always-on-top to its own clients, and the strip

@@ -20,9 +20,15 @@ QString Join(const QString& folder, const QString& name)
 
 } // namespace
 
-QString TemplatesFolder(const QString& root) { return Join(root, QStringLiteral("Templates")); }
+QString TemplatesFolder(const QString& root)
+{
+    return Join(root, QStringLiteral("Templates"));
+}
 
-QString SnippetsFolder(const QString& root) { return Join(root, QStringLiteral("Snippets")); }
+QString SnippetsFolder(const QString& root)
+{
+    return Join(root, QStringLiteral("Snippets"));
+}
 
 QString HelpFilePath(const QString& programFolder)
 {
@@ -43,7 +49,10 @@ bool IsLibraryFileName(QByteArrayView fileName)
            (ext[3] | 0x20) == 't';
 }
 
-QString DisplayName(const QString& fileName) { return fileName.chopped(kExtensionLength); }
+QString DisplayName(const QString& fileName)
+{
+    return fileName.chopped(kExtensionLength);
+}
 
 QString MenuCaption(const QString& displayName)
 {
@@ -60,8 +69,8 @@ QString EntryPath(const QString& folder, const QString& displayName)
 
 QStringList EntryPathCandidates(const QString& folder, const QString& displayName)
 {
-    static constexpr std::array<const char*, 8> kExtensions = {
-        ".txt", ".TXT", ".Txt", ".tXt", ".txT", ".TXt", ".TxT", ".tXT"};
+    static constexpr std::array<const char*, 8> kExtensions = {".txt", ".TXT", ".Txt", ".tXt",
+                                                               ".txT", ".TXt", ".TxT", ".tXT"};
     const QString stem = Join(folder, displayName);
     QStringList paths;
     paths.reserve(kExtensions.size());

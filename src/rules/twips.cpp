@@ -4,9 +4,15 @@
 
 namespace pastewren {
 
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+int TwipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
-double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
+double PixelsToTwips(double pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 QRect TwipsToPixels(double left, double top, double width, double height)
 {

@@ -4,6 +4,9 @@
 
 namespace pastewren {
 
-void FileList::Refresh() { m_names = ListTextFiles(m_path); }
+void FileList::Refresh()
+{
+    m_names = ListTextFiles(m_path);
+}
 
 } // namespace pastewren

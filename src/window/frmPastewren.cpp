@@ -66,8 +66,7 @@ frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget*
 
     imgIcon = Place(new PictureWidget(Picture::ProgramIcon, this), "imgIcon", {90, 30, 240, 240});
     picCaption = Place(new CaptionBox(this), "picCaption", {435, 45, 1320, 225});
-    cmbSelectionList =
-        Place(new TemplateChooser(this), "cmbSelectionList", {1838, 15, 7035, 315});
+    cmbSelectionList = Place(new TemplateChooser(this), "cmbSelectionList", {1838, 15, 7035, 315});
     txtComboText = Place(new TemplateTextField(this), "txtComboText", {1890, 60, 6720, 255});
     Dummy = Place(new QWidget(this), "Dummy", {6510, 105, 120, 135});
     cmdCopy = Place(PictureButton(Picture::CopyPage, QStringLiteral("Copy"), this), "cmdCopy",
@@ -87,10 +86,10 @@ frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget*
 
     // Bottom to top: the text field lies over the chooser's own field, leaving only its
     // drop-down button in sight.
-    for (QWidget* control : {static_cast<QWidget*>(imgIcon), Dummy,
-                             static_cast<QWidget*>(cmdEnd), static_cast<QWidget*>(picCaption),
-                             static_cast<QWidget*>(cmbSelectionList),
-                             static_cast<QWidget*>(txtComboText), static_cast<QWidget*>(cmdCopy)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(imgIcon), Dummy, static_cast<QWidget*>(cmdEnd),
+          static_cast<QWidget*>(picCaption), static_cast<QWidget*>(cmbSelectionList),
+          static_cast<QWidget*>(txtComboText), static_cast<QWidget*>(cmdCopy)})
         control->raise();
 
     fleTemplates.SetPath(TemplatesFolder());
@@ -121,9 +120,15 @@ frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget*
 
 frmPastewren::~frmPastewren() = default;
 
-QString frmPastewren::TemplatesFolder() const { return pastewren::TemplatesFolder(m_library.root); }
+QString frmPastewren::TemplatesFolder() const
+{
+    return pastewren::TemplatesFolder(m_library.root);
+}
 
-QString frmPastewren::SnippetsFolder() const { return pastewren::SnippetsFolder(m_library.root); }
+QString frmPastewren::SnippetsFolder() const
+{
+    return pastewren::SnippetsFolder(m_library.root);
+}
 
 TwipRect frmPastewren::ControlRect(const QWidget* control)
 {
@@ -260,15 +265,17 @@ void frmPastewren::cmdCopy_Click()
     m_platform.Beep();
 }
 
-void frmPastewren::cmdEnd_Click() { Exit(); }
+void frmPastewren::cmdEnd_Click()
+{
+    Exit();
+}
 
 void frmPastewren::Exit()
 {
     Dummy->setFocus();
-    const MessageAnswer answer =
-        m_platform.ShowMessage(this, QStringLiteral("Are you sure you wish to exit?"),
-                               QStringLiteral("Are you sure?"), MessageButtons::YesNo,
-                               MessageIcon::Question);
+    const MessageAnswer answer = m_platform.ShowMessage(
+        this, QStringLiteral("Are you sure you wish to exit?"), QStringLiteral("Are you sure?"),
+        MessageButtons::YesNo, MessageIcon::Question);
     if (answer != MessageAnswer::Yes)
         return;
     close();
@@ -346,7 +353,10 @@ void frmPastewren::mnuEmailAuthor_Click()
         {this, QStringLiteral("Open"), MailUrl(), QString(), m_platform.CurrentDirectory(), 1});
 }
 
-void frmPastewren::mnuExit_Click() { Exit(); }
+void frmPastewren::mnuExit_Click()
+{
+    Exit();
+}
 
 // ---- Qt's events, handed to the handlers --------------------------------------------------
 
@@ -386,7 +396,10 @@ void frmPastewren::mousePressEvent(QMouseEvent* event)
     Form_MouseDown(event->button(), at);
 }
 
-void frmPastewren::mouseMoveEvent(QMouseEvent* event) { Form_MouseMove(PointerFrom(event)); }
+void frmPastewren::mouseMoveEvent(QMouseEvent* event)
+{
+    Form_MouseMove(PointerFrom(event));
+}
 
 void frmPastewren::mouseReleaseEvent(QMouseEvent* event)
 {

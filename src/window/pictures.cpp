@@ -10,7 +10,10 @@ namespace pastewren {
 namespace {
 
 // Each picture is designed on a square grid of this many units and scaled to its target.
-double DesignSize(Picture picture) { return picture == Picture::ProgramIcon ? 16.0 : 12.0; }
+double DesignSize(Picture picture)
+{
+    return picture == Picture::ProgramIcon ? 16.0 : 12.0;
+}
 
 void PaintProgramIcon(QPainter& p)
 {
@@ -113,6 +116,9 @@ void PaintPicture(QPainter& painter, Picture picture, const QRectF& target)
     painter.restore();
 }
 
-QIcon PictureIcon(Picture picture) { return QIcon(new PictureIconEngine(picture)); }
+QIcon PictureIcon(Picture picture)
+{
+    return QIcon(new PictureIconEngine(picture));
+}
 
 } // namespace pastewren

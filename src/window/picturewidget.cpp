@@ -4,8 +4,7 @@
 
 namespace pastewren {
 
-PictureWidget::PictureWidget(Picture picture, QWidget* parent)
-    : QWidget(parent), m_picture(picture)
+PictureWidget::PictureWidget(Picture picture, QWidget* parent) : QWidget(parent), m_picture(picture)
 {
 }
 

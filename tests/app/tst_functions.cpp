@@ -61,12 +61,11 @@ void TestFunctions::listTextFiles_data()
         << QStringList{"b.txt", "a.txt", "notes.doc", "c.txt"} << QStringList{"a", "b", "c"};
     QTest::newRow("letter case ignored in order and extension")
         << QStringList{"b.TXT", "A.txt", "c.Txt"} << QStringList{"A", "b", "c"};
-    QTest::newRow("hidden files count") << QStringList{".h.txt", "a.txt"}
-                                        << QStringList{".h", "a"};
+    QTest::newRow("hidden files count") << QStringList{".h.txt", "a.txt"} << QStringList{".h", "a"};
     QTest::newRow("sub-folders never, even named x.txt")
         << QStringList{"x.txt/", "y.txt"} << QStringList{"y"};
-    QTest::newRow("nothing in sub-folders") << QStringList{"sub/", "sub/inner.txt"}
-                                            << QStringList{};
+    QTest::newRow("nothing in sub-folders")
+        << QStringList{"sub/", "sub/inner.txt"} << QStringList{};
     QTest::newRow("the extension alone") << QStringList{".txt"} << QStringList{""};
     QTest::newRow("spaces, ampersands, Unicode, leading dash")
         << QStringList{"Q&A.txt", "  pad .txt", "Grüße.txt", "-x.txt"}
@@ -75,8 +74,7 @@ void TestFunctions::listTextFiles_data()
         << QStringList{"real.txt", "dir/", "alias.txt>real.txt", "folder.txt>dir"}
         << QStringList{"alias", "real"};
     QTest::newRow("dangling link and link loop left out")
-        << QStringList{"gone.txt>missing.txt", "loop.txt>loop.txt", "a.txt"}
-        << QStringList{"a"};
+        << QStringList{"gone.txt>missing.txt", "loop.txt>loop.txt", "a.txt"} << QStringList{"a"};
     QTest::newRow("FIFO left out") << QStringList{"pipe.txt*", "a.txt"} << QStringList{"a"};
     QTest::newRow("empty folder") << QStringList{} << QStringList{};
 }
@@ -149,14 +147,20 @@ void TestFunctions::findEntryFile_data()
     QTest::addColumn<QString>("displayName");
     QTest::addColumn<QString>("found");
 
-    QTest::newRow("plain") << QStringList{"a.txt"} << "a" << "a.txt";
-    QTest::newRow("upper-case extension") << QStringList{"Notes.TXT"} << "Notes" << "Notes.TXT";
-    QTest::newRow("mixed-case extension") << QStringList{"m.tXt"} << "m" << "m.tXt";
+    QTest::newRow("plain") << QStringList{"a.txt"} << "a"
+                           << "a.txt";
+    QTest::newRow("upper-case extension") << QStringList{"Notes.TXT"} << "Notes"
+                                          << "Notes.TXT";
+    QTest::newRow("mixed-case extension") << QStringList{"m.tXt"} << "m"
+                                          << "m.tXt";
     QTest::newRow("lower case wins when both exist") << QStringList{"b.TXT", "b.txt"} << "b"
                                                      << "b.txt";
-    QTest::newRow("missing gives the usual spelling") << QStringList{} << "gone" << "gone.txt";
-    QTest::newRow("ampersand in the name") << QStringList{"Q&A.txt"} << "Q&A" << "Q&A.txt";
-    QTest::newRow("empty display name") << QStringList{".txt"} << "" << ".txt";
+    QTest::newRow("missing gives the usual spelling") << QStringList{} << "gone"
+                                                      << "gone.txt";
+    QTest::newRow("ampersand in the name") << QStringList{"Q&A.txt"} << "Q&A"
+                                           << "Q&A.txt";
+    QTest::newRow("empty display name") << QStringList{".txt"} << ""
+                                        << ".txt";
 }
 
 void TestFunctions::findEntryFile()
@@ -180,8 +184,11 @@ void TestFunctions::readWholeText_data()
         << QByteArray("one\r\ntwo\nthree\r") << QString("one\r\ntwo\nthree\r");
     QTest::newRow("binary with NULs, not cut short")
         << QByteArray("a\0b\0c", 5) << QString::fromUtf16(u"a\0b\0c", 5);
-    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e") << QString::fromUtf8("Grüße");
-    QTest::newRow("Latin-1 on a UTF-8 system") << QByteArray("Gr\xFC\xDF" "e")
+    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                         "e")
+                           << QString::fromUtf8("Grüße");
+    QTest::newRow("Latin-1 on a UTF-8 system") << QByteArray("Gr\xFC\xDF"
+                                                             "e")
                                                << QString::fromUtf8("Grüße");
     QTest::newRow("UTF-16 from a Windows editor")
         << QByteArray("\xFF\xFEH\0i\0\r\0\n\0", 10) << QString("Hi\r\n");

@@ -21,18 +21,17 @@ void TestDisplayChoice::choose_data()
     QTest::addColumn<bool>("platformChosen");
     QTest::addColumn<DisplayChoice>("choice");
 
-    QTest::newRow("X11 session") << true << false << false << false
-                                 << DisplayChoice::AsConfigured;
-    QTest::newRow("Wayland with XWayland") << true << true << true << false
-                                           << DisplayChoice::ThroughX11;
+    QTest::newRow("X11 session") << true << false << false << false << DisplayChoice::AsConfigured;
+    QTest::newRow("Wayland with XWayland")
+        << true << true << true << false << DisplayChoice::ThroughX11;
     QTest::newRow("Wayland display without session type")
         << true << true << false << false << DisplayChoice::ThroughX11;
-    QTest::newRow("Wayland without XWayland") << false << true << true << false
-                                              << DisplayChoice::AsConfigured;
+    QTest::newRow("Wayland without XWayland")
+        << false << true << true << false << DisplayChoice::AsConfigured;
     QTest::newRow("Wayland, platform chosen by the user")
         << true << true << true << true << DisplayChoice::AsConfigured;
-    QTest::newRow("no display at all") << false << false << false << false
-                                       << DisplayChoice::NoDesktop;
+    QTest::newRow("no display at all")
+        << false << false << false << false << DisplayChoice::NoDesktop;
     QTest::newRow("no display, platform chosen (offscreen)")
         << false << false << false << true << DisplayChoice::AsConfigured;
 }

@@ -58,10 +58,10 @@ void TestLibraryRules::listingOrder_data()
     QTest::newRow("case ignored") << QStringList{"b.txt", "A.txt", "C.txt", "a2.txt"}
                                   << QStringList{"A.txt", "a2.txt", "b.txt", "C.txt"};
     // Whole file names are compared: the space sorts before the dot of ".txt".
-    QTest::newRow("file name, not display name") << QStringList{"a.txt", "a b.txt"}
-                                                 << QStringList{"a b.txt", "a.txt"};
-    QTest::newRow("underscore before letters") << QStringList{"b.txt", "_a.txt"}
-                                               << QStringList{"_a.txt", "b.txt"};
+    QTest::newRow("file name, not display name")
+        << QStringList{"a.txt", "a b.txt"} << QStringList{"a b.txt", "a.txt"};
+    QTest::newRow("underscore before letters")
+        << QStringList{"b.txt", "_a.txt"} << QStringList{"_a.txt", "b.txt"};
     QTest::newRow("same but for case keeps a fixed order")
         << QStringList{"a.txt", "A.txt", "a.TXT"} << QStringList{"A.txt", "a.TXT", "a.txt"};
     QTest::newRow("empty") << QStringList{} << QStringList{};
@@ -94,11 +94,16 @@ void TestLibraryRules::menuCaptions_data()
     QTest::addColumn<QString>("displayName");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("plain") << "Greeting" << "Greeting";
-    QTest::newRow("ampersand") << "Q&A" << "Q&&A";
-    QTest::newRow("double ampersand") << "a&&b" << "a&&&&b";
-    QTest::newRow("tab") << "a\tb" << "a b";
-    QTest::newRow("spaces kept") << "  x  " << "  x  ";
+    QTest::newRow("plain") << "Greeting"
+                           << "Greeting";
+    QTest::newRow("ampersand") << "Q&A"
+                               << "Q&&A";
+    QTest::newRow("double ampersand") << "a&&b"
+                                      << "a&&&&b";
+    QTest::newRow("tab") << "a\tb"
+                         << "a b";
+    QTest::newRow("spaces kept") << "  x  "
+                                 << "  x  ";
 }
 
 void TestLibraryRules::menuCaptions()

@@ -22,30 +22,32 @@ void TestTextDecoding::decode_data()
 
     const QString eAcute = QString(QChar(0xE9));
     QTest::newRow("empty") << QByteArray() << TextEncoding::Utf8 << QString();
-    QTest::newRow("ASCII unchanged")
-        << QByteArray("Dear Sir,\r\n\tthanks.\n") << TextEncoding::Utf8
-        << QString("Dear Sir,\r\n\tthanks.\n");
-    QTest::newRow("NUL bytes kept") << QByteArray("a\0b\0", 4) << TextEncoding::Utf8
-                                    << QString::fromUtf16(u"a\0b\0", 4);
+    QTest::newRow("ASCII unchanged") << QByteArray("Dear Sir,\r\n\tthanks.\n") << TextEncoding::Utf8
+                                     << QString("Dear Sir,\r\n\tthanks.\n");
+    QTest::newRow("NUL bytes kept")
+        << QByteArray("a\0b\0", 4) << TextEncoding::Utf8 << QString::fromUtf16(u"a\0b\0", 4);
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xF0\x9F\x98\x80") << TextEncoding::Utf8
                            << QString::fromUtf8("café 😀");
     QTest::newRow("UTF-8 with BOM, mark dropped")
-        << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n") << TextEncoding::Utf8WithBom
-        << "caf" + eAcute + "\r\n";
+        << QByteArray("\xEF\xBB\xBF"
+                      "caf\xC3\xA9\r\n")
+        << TextEncoding::Utf8WithBom << "caf" + eAcute + "\r\n";
     QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << TextEncoding::Utf8WithBom
                                << QString();
     QTest::newRow("UTF-16 LE with BOM")
-        << QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0", 14) << TextEncoding::Utf16LittleEndian
-        << "caf" + eAcute + "\r\n";
-    QTest::newRow("UTF-16 BE with BOM")
-        << QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10) << TextEncoding::Utf16BigEndian
-        << "caf" + eAcute;
+        << QByteArray("\xFF\xFE"
+                      "c\0a\0f\0\xE9\0\r\0\n\0",
+                      14)
+        << TextEncoding::Utf16LittleEndian << "caf" + eAcute + "\r\n";
+    QTest::newRow("UTF-16 BE with BOM") << QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10)
+                                        << TextEncoding::Utf16BigEndian << "caf" + eAcute;
     QTest::newRow("Latin-1 letters read as Windows-1252")
         << QByteArray("caf\xE9 na\xEFve") << TextEncoding::EightBit
         << QString::fromUtf8("café naïve");
     QTest::newRow("Windows-1252 punctuation")
-        << QByteArray("\x93quoted\x94 \x80" "5 \x96 ok") << TextEncoding::EightBit
-        << QString::fromUtf8("“quoted” €5 – ok");
+        << QByteArray("\x93quoted\x94 \x80"
+                      "5 \x96 ok")
+        << TextEncoding::EightBit << QString::fromUtf8("“quoted” €5 – ok");
     QTest::newRow("cut-off UTF-8 sequence is not UTF-8")
         << QByteArray("abc\xC3") << TextEncoding::EightBit << QString::fromUtf8("abcÃ");
     QTest::newRow("overlong UTF-8 is not UTF-8")

@@ -22,7 +22,10 @@ void FakePlatform::Beep()
     ++beeps;
 }
 
-void FakePlatform::PrepareStripWindow(QWidget*) { calls << QStringLiteral("PrepareStripWindow"); }
+void FakePlatform::PrepareStripWindow(QWidget*)
+{
+    calls << QStringLiteral("PrepareStripWindow");
+}
 
 void FakePlatform::SetTopMost(QWidget* window, bool onTop)
 {
@@ -34,7 +37,10 @@ void FakePlatform::SetTopMost(QWidget* window, bool onTop)
         window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
-QList<TwipRect> FakePlatform::Screens() { return screens; }
+QList<TwipRect> FakePlatform::Screens()
+{
+    return screens;
+}
 
 void FakePlatform::ShowPopupMenu(QMenu* menu, QPointF at)
 {
@@ -60,8 +66,14 @@ void FakePlatform::ShellExecute(const ShellRequest& request)
     shellRequests << request;
 }
 
-QString FakePlatform::ProgramFolder() { return programFolder; }
+QString FakePlatform::ProgramFolder()
+{
+    return programFolder;
+}
 
-QString FakePlatform::CurrentDirectory() { return currentDirectory; }
+QString FakePlatform::CurrentDirectory()
+{
+    return currentDirectory;
+}
 
 } // namespace pastewren::testing

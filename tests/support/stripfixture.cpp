@@ -6,11 +6,20 @@
 
 namespace pastewren::testing {
 
-StripFixture::StripFixture() { platform.programFolder = m_folder.path(); }
+StripFixture::StripFixture()
+{
+    platform.programFolder = m_folder.path();
+}
 
-QString StripFixture::TemplatesFolder() const { return m_folder.filePath(QStringLiteral("Templates")); }
+QString StripFixture::TemplatesFolder() const
+{
+    return m_folder.filePath(QStringLiteral("Templates"));
+}
 
-QString StripFixture::SnippetsFolder() const { return m_folder.filePath(QStringLiteral("Snippets")); }
+QString StripFixture::SnippetsFolder() const
+{
+    return m_folder.filePath(QStringLiteral("Snippets"));
+}
 
 QString StripFixture::Write(const QString& relativePath, const QByteArray& content) const
 {
@@ -24,7 +33,8 @@ QString StripFixture::Write(const QString& relativePath, const QByteArray& conte
 
 frmPastewren& StripFixture::Load()
 {
-    m_strip = std::make_unique<frmPastewren>(platform, LibraryLocation{ProgramFolder(), ProgramFolder()});
+    m_strip =
+        std::make_unique<frmPastewren>(platform, LibraryLocation{ProgramFolder(), ProgramFolder()});
     m_strip->Form_Load();
     return *m_strip;
 }

@@ -28,14 +28,22 @@ void TestMenuCommands::shellRequests_data()
     QTest::addColumn<QString>("directory"); // "<cwd>" for the process's current directory
 
     const QString sep = QDir::separator();
-    QTest::newRow("Snippets Folder") << "mnuSnippetsFolder" << "Open" << "<program>" + sep + "Snippets"
+    QTest::newRow("Snippets Folder") << "mnuSnippetsFolder"
+                                     << "Open"
+                                     << "<program>" + sep + "Snippets"
                                      << "<program>" + sep + "Snippets";
-    QTest::newRow("Template Folder") << "mnuTemplateFolder" << "Open" << "<program>" + sep + "Templates"
+    QTest::newRow("Template Folder") << "mnuTemplateFolder"
+                                     << "Open"
+                                     << "<program>" + sep + "Templates"
                                      << "<program>" + sep + "Templates";
-    QTest::newRow("Help") << "mnuPastewrenHelp" << "open"
-                          << "<program>" + sep + "Pastewren Help.hlp" << "<cwd>";
-    QTest::newRow("Visit Website") << "mnuVisitWebsite" << "Open" << ProductPageUrl() << "<cwd>";
-    QTest::newRow("Email Author") << "mnuEmailAuthor" << "Open" << MailUrl() << "<cwd>";
+    QTest::newRow("Help") << "mnuPastewrenHelp"
+                          << "open"
+                          << "<program>" + sep + "Pastewren Help.hlp"
+                          << "<cwd>";
+    QTest::newRow("Visit Website") << "mnuVisitWebsite"
+                                   << "Open" << ProductPageUrl() << "<cwd>";
+    QTest::newRow("Email Author") << "mnuEmailAuthor"
+                                  << "Open" << MailUrl() << "<cwd>";
 }
 
 void TestMenuCommands::shellRequests()
@@ -48,9 +56,7 @@ void TestMenuCommands::shellRequests()
     StripFixture fx;
     fx.Write("Pastewren Help.hlp", "help");
     frmPastewren& strip = fx.Load();
-    fx.platform.onPopupMenu = [&](QMenu* menu) {
-        menu->findChild<QAction*>(item)->trigger();
-    };
+    fx.platform.onPopupMenu = [&](QMenu* menu) { menu->findChild<QAction*>(item)->trigger(); };
     strip.Form_MouseDown(Qt::RightButton, PointerAtTwips(1200, 150, {45, 45}));
 
     const auto expand = [&](QString text) {
@@ -87,8 +93,9 @@ void TestMenuCommands::missingHelpFileIsReported()
     QVERIFY(fx.platform.shellRequests.isEmpty());
     QCOMPARE(fx.platform.messages.size(), 1);
     const FakePlatform::Message& message = fx.platform.messages.first();
-    QCOMPARE(message.text,
-             QString("The Pastewren Help file is missing from the program folder. Cannot continue."));
+    QCOMPARE(
+        message.text,
+        QString("The Pastewren Help file is missing from the program folder. Cannot continue."));
     QCOMPARE(message.title, QString("Help file missing"));
     QCOMPARE(message.buttons, MessageButtons::Ok);
     QCOMPARE(message.icon, MessageIcon::Stop);

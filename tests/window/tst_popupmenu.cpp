@@ -51,10 +51,10 @@ void TestPopupMenu::itemsInOrder()
     PopupMenu& menu = *strip.popupMenu;
 
     QCOMPARE(menu.mnuHelp->title(), QString("Help"));
-    QCOMPARE(Captions(menu.mnuHelp->actions()),
-             QStringList({"S&nippets", "&Snippets Folder", "&Template Folder", "-",
-                          "Pastewren &Help", "-", "&About", "Visit &Website", "&Email Author",
-                          "-", "E&xit"}));
+    QCOMPARE(
+        Captions(menu.mnuHelp->actions()),
+        QStringList({"S&nippets", "&Snippets Folder", "&Template Folder", "-", "Pastewren &Help",
+                     "-", "&About", "Visit &Website", "&Email Author", "-", "E&xit"}));
     QStringList names;
     for (const QAction* item : menu.mnuHelp->actions())
         names << (item->menu() ? item->menu()->objectName() : item->objectName());
@@ -93,8 +93,8 @@ void TestPopupMenu::rightPressOpensTheMenuAtThePointer()
 void TestPopupMenu::snippetSlots_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("slotCaptions");   // each slot's caption, "" for Not Set
-    QTest::addColumn<QStringList>("more");    // captions under "More"; none means it is hidden
+    QTest::addColumn<QStringList>("slotCaptions"); // each slot's caption, "" for Not Set
+    QTest::addColumn<QStringList>("more");         // captions under "More"; none means it is hidden
 
     QTest::newRow("empty folder") << QStringList{} << QStringList(8, "") << QStringList{};
     QTest::newRow("three files in name order")

@@ -17,10 +17,7 @@ struct Mouse {
 
     void press(Qt::MouseButton button, QPoint at) { QTest::mousePress(target, button, {}, at); }
     void move(QPoint at) { QTest::mouseMove(target, at); }
-    void release(Qt::MouseButton button, QPoint at)
-    {
-        QTest::mouseRelease(target, button, {}, at);
-    }
+    void release(Qt::MouseButton button, QPoint at) { QTest::mouseRelease(target, button, {}, at); }
     // Press, release, double-click, release, as the window system sends a double-click: the
     // second press comes as the double-click event alone.
     void doubleClick(Qt::MouseButton button, QPoint at)
@@ -82,7 +79,7 @@ void TestStripMoving::dragMovesByThePointerDelta()
 
 void TestStripMoving::releaseAppliesTheLimits_data()
 {
-    QTest::addColumn<QPoint>("dragBy");    // pixels, from the start position
+    QTest::addColumn<QPoint>("dragBy");   // pixels, from the start position
     QTest::addColumn<QPoint>("expected"); // where the strip ends, pixels
 
     // The screen is 1280 x 800 pixels: 19200 x 12000 twips.
@@ -141,11 +138,11 @@ void TestStripMoving::doubleClick_data()
     QTest::newRow("on screen") << QPoint(100, 50) << QRect(100, 50, 32, 24)
                                << QRect(100, 50, 714, 24);
     // Collapsing pulls a parked strip back to the left edge.
-    QTest::newRow("parked off the left") << QPoint(-200, 50) << QRect(0, 50, 32, 24)
-                                         << QRect(0, 50, 714, 24);
+    QTest::newRow("parked off the left")
+        << QPoint(-200, 50) << QRect(0, 50, 32, 24) << QRect(0, 50, 714, 24);
     // Expanded again at the right limit, all but the icon hangs off the right edge.
-    QTest::newRow("collapsed at the right limit") << QPoint(1248, 50) << QRect(1248, 50, 32, 24)
-                                                  << QRect(1248, 50, 714, 24);
+    QTest::newRow("collapsed at the right limit")
+        << QPoint(1248, 50) << QRect(1248, 50, 32, 24) << QRect(1248, 50, 714, 24);
 }
 
 void TestStripMoving::doubleClick()

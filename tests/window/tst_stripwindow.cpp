@@ -133,7 +133,8 @@ void TestStripWindow::copy_data()
     QTest::newRow("one line") << QByteArray("Hello") << QString("Hello");
     QTest::newRow("several lines, CR LF kept")
         << QByteArray("Dear Sir,\r\n\r\nYours\r\n") << QString("Dear Sir,\r\n\r\nYours\r\n");
-    QTest::newRow("non-ASCII") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93")
+    QTest::newRow("non-ASCII") << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                             "e \xE2\x9C\x93")
                                << QString::fromUtf8("Grüße ✓");
     QTest::newRow("longer than a line edit holds")
         << QByteArray(100 * 1024, 'x') << QString(100 * 1024, 'x');

@@ -53,9 +53,9 @@ void TestTemplateChooser::templatesFolderIsAFile()
 
 void TestTemplateChooser::dropDownRestoresByPosition_data()
 {
-    QTest::addColumn<QStringList>("before");     // templates when the strip loads
-    QTest::addColumn<int>("selected");           // what the user had chosen
-    QTest::addColumn<QStringList>("after");      // templates when the list is opened
+    QTest::addColumn<QStringList>("before"); // templates when the strip loads
+    QTest::addColumn<int>("selected");       // what the user had chosen
+    QTest::addColumn<QStringList>("after");  // templates when the list is opened
     QTest::addColumn<int>("expectedIndex");
     QTest::addColumn<QString>("expectedText");
 
@@ -168,8 +168,7 @@ void TestTemplateChooser::everyNameLoadsItsOwnFile()
     QCOMPARE(strip.cmbSelectionList->count(), names.size());
     for (int i = 0; i < strip.cmbSelectionList->count(); ++i) {
         strip.cmbSelectionList->setCurrentIndex(i);
-        QCOMPARE(strip.txtComboText->FullText(),
-                 "text of " + strip.cmbSelectionList->itemText(i));
+        QCOMPARE(strip.txtComboText->FullText(), "text of " + strip.cmbSelectionList->itemText(i));
     }
 }
 

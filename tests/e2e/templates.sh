@@ -19,7 +19,7 @@ pass "above other windows and out of the taskbar"
 pass "no title bar or frame"
 
 # Another window, activated after the strip, stays beneath it.
-xmessage -geometry 400x200+0+0 "another program" &
+xmessage -geometry 400x200+0+0 "another program" 2>/dev/null &
 E2E_PIDS+=($!)
 wait_for 50 sh -c 'xdotool search --onlyvisible --name "^xmessage$" | grep -q .' || fail "xmessage did not appear"
 other=$(xdotool search --onlyvisible --name '^xmessage$' | head -n 1)

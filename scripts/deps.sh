@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pastewren needs, and only those that are missing, so it is quick
+# and safe to run again. "run" is enough to build and start the strip; "test" adds what the
+# tests, the benchmarks and the packaging checks use.
+set -euo pipefail
+
+run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev)
+test_packages=(
+    xvfb openbox xdotool xclip x11-utils wmctrl    # a private desktop to drive the real program
+    clang-format                                    # the sources' format
+    libbenchmark-dev                                # the benchmarks are built with the tests
+    desktop-file-utils appstream dpkg-dev file      # the install and the Debian package
+)
+
+case "${1:-run}" in
+run) wanted=("${run_packages[@]}") ;;
+test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+if [ "$(id -u)" != 0 ]; then
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Pastewren with its tests and benchmarks and runs every test; then builds it again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test once more, failing on any
+# report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh test
+jobs=$(nproc)
+
+cmake -S . -B build/tests -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/tests --parallel "$jobs"
+ctest --test-dir build/tests --parallel "$jobs" --output-on-failure
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPASTEWREN_SANITIZE=ON \
+    -DPASTEWREN_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/sanitize --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/leaks.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/sanitize --parallel "$jobs" --output-on-failure

@@ -3,10 +3,25 @@
 #include "rules/libraryrules.h"
 
 #include <QMenu>
+#include <QProxyStyle>
+
+#include <algorithm>
 
 namespace pastewren {
 
 namespace {
+
+// Long menus scroll instead of spreading over the screen in columns.
+class ScrollingMenuStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_Scrollable)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
 {
@@ -40,6 +55,9 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
     mnuMoreSnippets = mnuSnippets->addMenu(QStringLiteral("More"));
     mnuMoreSnippets->setObjectName(QStringLiteral("mnuMoreSnippets"));
     mnuMoreSnippets->menuAction()->setVisible(false);
+    auto* scrolling = new ScrollingMenuStyle;
+    scrolling->setParent(this);
+    mnuMoreSnippets->setStyle(scrolling);
     connect(mnuMoreSnippets, &QMenu::aboutToShow, this, &PopupMenu::FillMoreSnippets);
 
     mnuSnippetsFolder = AddItem(mnuHelp, "mnuSnippetsFolder", QStringLiteral("&Snippets Folder"));
@@ -74,9 +92,28 @@ void PopupMenu::FillMoreSnippets()
     if (m_moreFilled)
         return;
     m_moreFilled = true;
-    for (int i = kSlotCount; i < m_names.size(); ++i) {
-        QAction* item = mnuMoreSnippets->addAction(MenuCaption(m_names[i]));
-        connect(item, &QAction::triggered, this, [this, i] { emit snippetChosen(i); });
+    const qsizetype count = m_names.size();
+    if (count - kSlotCount <= kMoreGroupSize) {
+        AddSnippetItems(mnuMoreSnippets, kSlotCount, count);
+        return;
+    }
+    for (qsizetype from = kSlotCount; from < count; from += kMoreGroupSize) {
+        const qsizetype to = std::min<qsizetype>(from + kMoreGroupSize, count);
+        QMenu* group = mnuMoreSnippets->addMenu(MenuCaption(m_names[from]) + QStringLiteral(" – ") +
+                                                MenuCaption(m_names[to - 1]));
+        group->setStyle(mnuMoreSnippets->style());
+        connect(group, &QMenu::aboutToShow, this, [this, group, from, to] {
+            if (group->isEmpty())
+                AddSnippetItems(group, from, to);
+        });
+    }
+}
+
+void PopupMenu::AddSnippetItems(QMenu* menu, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        QAction* item = menu->addAction(MenuCaption(m_names[i]));
+        connect(item, &QAction::triggered, this, [this, i] { emit snippetChosen(int(i)); });
     }
 }
 

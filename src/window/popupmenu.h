@@ -17,6 +17,9 @@ class PopupMenu final : public QObject {
     Q_OBJECT
 public:
     static constexpr int kSlotCount = 8;
+    // "More" lists its snippets directly up to this many; beyond that it holds submenus of this
+    // many each, so that a huge folder neither stalls the menu nor leaves a snippet out of reach.
+    static constexpr int kMoreGroupSize = 400;
 
     // The menu belongs to the owner window and goes with it.
     explicit PopupMenu(QWidget* owner);
@@ -51,6 +54,8 @@ signals:
     void snippetChosen(int index);
 
 private:
+    void AddSnippetItems(QMenu* menu, qsizetype from, qsizetype to);
+
     QStringList m_names;
     bool m_moreFilled = false;
 };

@@ -5,8 +5,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace pastewren;
 
@@ -22,6 +26,15 @@ void MakeEntries(const QString& folder, const QStringList& entries)
             QVERIFY(QDir(folder).mkpath(entry));
         } else if (entry.contains('>')) {
             QVERIFY(QFile::link(entry.section('>', 1), folder + '/' + entry.section('>', 0, 0)));
+        } else if (entry.endsWith('=')) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(folder + '/' + entry.chopped(1));
+            QVERIFY(path.size() < qsizetype(sizeof(address.sun_path)));
+            std::memcpy(address.sun_path, path.constData(), path.size());
+            QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+            ::close(fd);
         } else if (entry.endsWith('*')) {
             const QByteArray path = QFile::encodeName(folder + '/' + entry.chopped(1));
             QCOMPARE(mkfifo(path.constData(), 0644), 0);
@@ -75,7 +88,8 @@ void TestFunctions::listTextFiles_data()
         << QStringList{"alias", "real"};
     QTest::newRow("dangling link and link loop left out")
         << QStringList{"gone.txt>missing.txt", "loop.txt>loop.txt", "a.txt"} << QStringList{"a"};
-    QTest::newRow("FIFO left out") << QStringList{"pipe.txt*", "a.txt"} << QStringList{"a"};
+    QTest::newRow("FIFO, socket and device left out")
+        << QStringList{"pipe.txt*", "sock.txt=", "zero.txt>/dev/zero", "a.txt"} << QStringList{"a"};
     QTest::newRow("empty folder") << QStringList{} << QStringList{};
 }
 
@@ -218,7 +232,9 @@ void TestFunctions::readRefusesWhatIsNotAFile_data()
     QTest::newRow("FIFO, without blocking") << "pipe.txt";
     QTest::newRow("link loop") << "loop.txt";
     QTest::newRow("dangling link") << "gone.txt";
+    QTest::newRow("socket") << "sock.txt";
     QTest::newRow("device") << "/dev/zero";
+    QTest::newRow("link to a device") << "zero.txt";
 }
 
 void TestFunctions::readRefusesWhatIsNotAFile()
@@ -226,7 +242,8 @@ void TestFunctions::readRefusesWhatIsNotAFile()
     QFETCH(QString, name);
 
     QTemporaryDir dir;
-    MakeEntries(dir.path(), {"x.txt/", "pipe.txt*", "loop.txt>loop.txt", "gone.txt>missing"});
+    MakeEntries(dir.path(), {"x.txt/", "pipe.txt*", "sock.txt=", "loop.txt>loop.txt",
+                             "gone.txt>missing", "zero.txt>/dev/zero"});
     const QString path = name.startsWith('/') ? name : dir.filePath(name);
     QCOMPARE(ReadWholeText(path), std::nullopt);
 }

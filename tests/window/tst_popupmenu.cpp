@@ -37,9 +37,12 @@ private slots:
     void snippetSlots_data();
     void snippetSlots();
     void everySnippetCopiesItsOwnFile();
+    void snippetContents_data();
+    void snippetContents();
     void snippetIsReadWhenChosen();
     void choosingLeavesTheStripAlone();
     void missingFolderIsCreatedAgain();
+    void snippetsFolderIsAFile();
     void unreadableSnippet_data();
     void unreadableSnippet();
 };
@@ -176,6 +179,33 @@ void TestPopupMenu::everySnippetCopiesItsOwnFile()
     QCOMPARE(fx.platform.beeps, names.size());
 }
 
+void TestPopupMenu::snippetContents_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("NUL bytes") << QByteArray("x\0y", 3) << QString::fromUtf16(u"x\0y", 3);
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBFna\xC3\xAFve\r\n") << QString::fromUtf8("naïve\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("\x93hi\x94") << QString::fromUtf8("“hi”");
+}
+
+void TestPopupMenu::snippetContents()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, copied);
+
+    StripFixture fx;
+    fx.Write("Snippets/s.txt", content);
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = fx.Load();
+    fx.platform.onPopupMenu = [&](QMenu*) { strip.popupMenu->mnuSnippet[0]->trigger(); };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QCOMPARE(fx.platform.clipboard, copied);
+    QCOMPARE(fx.platform.beeps, 1);
+}
+
 void TestPopupMenu::snippetIsReadWhenChosen()
 {
     StripFixture fx;
@@ -224,6 +254,19 @@ void TestPopupMenu::missingFolderIsCreatedAgain()
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(QDir(fx.SnippetsFolder()).exists());
     QCOMPARE(strip.popupMenu->mnuSnippet[0]->text(), QString("Not Set"));
+}
+
+void TestPopupMenu::snippetsFolderIsAFile()
+{
+    StripFixture fx;
+    fx.Write("Snippets", "not a folder");
+    frmPastewren& strip = fx.Load();
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    for (const QAction* slot : strip.popupMenu->mnuSnippet) {
+        QCOMPARE(slot->text(), QString("Not Set"));
+        QVERIFY(!slot->isEnabled());
+    }
+    QCOMPARE(fx.platform.popupPositions.size(), 1);
 }
 
 void TestPopupMenu::unreadableSnippet_data()

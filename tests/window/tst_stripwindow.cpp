@@ -139,6 +139,11 @@ void TestStripWindow::copy_data()
     QTest::newRow("longer than a line edit holds")
         << QByteArray(100 * 1024, 'x') << QString(100 * 1024, 'x');
     QTest::newRow("empty file") << QByteArray() << QString();
+    QTest::newRow("binary with NULs, not cut short")
+        << QByteArray("a\0b\0\x01c", 6) << QString::fromUtf16(u"a\0b\0\x01c", 6);
+    QTest::newRow("UTF-16 with byte-order mark")
+        << QByteArray("\xFF\xFEH\0\xE9\0\r\0\n\0", 10) << QString::fromUtf8("Hé\r\n");
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9") << QString::fromUtf8("café");
 }
 
 void TestStripWindow::copy()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pastewren needs, and only those that are missing, so it is quick
 # and safe to run again. "run" is enough to build and start the strip; "test" adds what the
-# tests, the benchmarks and the packaging checks use.
+# tests, the benchmarks and the packaging checks use; "time" what the benchmarks add.
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev)
@@ -15,6 +15,7 @@ test_packages=(
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+time) wanted=(time) ;; # the benchmarks' peak-memory readings
 *)
     echo "usage: $0 [run|test]" >&2
     exit 2

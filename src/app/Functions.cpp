@@ -41,11 +41,26 @@ void EnsureFolder(const QString& path)
 
 namespace {
 
+// Library file names as the file system gives them, kept in one block of memory.
+struct NameList {
+    QByteArray block;
+    std::vector<std::pair<qsizetype, qsizetype>> spans; // offset and length in the block
+
+    std::vector<QByteArrayView> Views() const
+    {
+        std::vector<QByteArrayView> views;
+        views.reserve(spans.size());
+        for (const auto& [offset, length] : spans)
+            views.emplace_back(block.constData() + offset, length);
+        return views;
+    }
+};
+
 // Reads directory entries straight from the system: a listing of 100,000 files through QDir
 // costs ten times as much, and a user opens this list many times a day.
-QStringList ListLibraryFileNames(const QString& folder)
+NameList ListLibraryFileNames(const QString& folder)
 {
-    QStringList names;
+    NameList names;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return names;
@@ -59,8 +74,10 @@ QStringList ListLibraryFileNames(const QString& folder)
             struct stat info {};
             regular = fstatat(dirFd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
         }
-        if (regular)
-            names.append(QFile::decodeName(entry->d_name));
+        if (regular) {
+            names.spans.emplace_back(names.block.size(), name.size());
+            names.block.append(name);
+        }
     }
     closedir(dir);
     return names;
@@ -105,15 +122,21 @@ std::optional<QByteArray> ReadWholeFile(const QString& path)
 
 namespace {
 
-QStringList ListLibraryFileNames(const QString& folder)
+struct NameList {
+    std::vector<QByteArray> names;
+
+    std::vector<QByteArrayView> Views() const { return {names.cbegin(), names.cend()}; }
+};
+
+NameList ListLibraryFileNames(const QString& folder)
 {
-    QStringList names;
+    NameList names;
     QDirIterator it(folder, {QStringLiteral("*.txt")},
                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         if (IsLibraryFileName(it.fileName()))
-            names.append(it.fileName());
+            names.names.push_back(it.fileName().toUtf8());
     }
     return names;
 }
@@ -137,11 +160,8 @@ std::optional<QByteArray> ReadWholeFile(const QString& path)
 
 QStringList ListTextFiles(const QString& folder)
 {
-    QStringList names = ListLibraryFileNames(folder);
-    SortLibraryFileNames(names);
-    for (QString& name : names)
-        name = DisplayName(name);
-    return names;
+    const auto names = ListLibraryFileNames(folder);
+    return DisplayNamesInListingOrder(names.Views());
 }
 
 QString FindEntryFile(const QString& folder, const QString& displayName)

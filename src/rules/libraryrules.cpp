@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <string_view>
 #include <vector>
 
 namespace pastewren {
@@ -79,28 +79,60 @@ QStringList EntryPathCandidates(const QString& folder, const QString& displayNam
     return paths;
 }
 
-void SortLibraryFileNames(QStringList& fileNames)
+QStringList DisplayNamesInListingOrder(const std::vector<QByteArrayView>& fileNames)
 {
-    // Folding each name once and sorting on the folded keys keeps large folders cheap: a
-    // case-insensitive comparison per pair would fold the same names over and over.
-    std::vector<QString> keys;
+    // Each name's case folding is written once, as UTF-8, into one block; sorting then compares
+    // plain bytes (code point order), most pairs settled by their first eight bytes packed into
+    // one number. Folding or decoding names on every comparison would cost more than reading
+    // the folder.
+    struct Key {
+        quint64 prefix;
+        qsizetype offset;
+        qsizetype length;
+        std::size_t index;
+    };
+    QByteArray folded;
+    std::vector<Key> keys;
     keys.reserve(fileNames.size());
-    for (const QString& name : fileNames)
-        keys.push_back(name.toCaseFolded());
-
-    std::vector<qsizetype> order(fileNames.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        if (const int byKey = keys[a].compare(keys[b]); byKey != 0)
-            return byKey < 0;
-        return fileNames[a] < fileNames[b];
+    for (std::size_t i = 0; i < fileNames.size(); ++i) {
+        const QByteArrayView name = fileNames[i];
+        const qsizetype offset = folded.size();
+        if (std::all_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            for (char c : name)
+                folded.append(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c);
+        } else {
+            folded.append(QString::fromUtf8(name).toCaseFolded().toUtf8());
+        }
+        keys.push_back({0, offset, folded.size() - offset, i});
+    }
+    for (Key& key : keys) {
+        for (qsizetype b = 0; b < 8; ++b) {
+            const auto byte =
+                b < key.length ? static_cast<unsigned char>(folded[key.offset + b]) : 0;
+            key.prefix = (key.prefix << 8) | byte;
+        }
+    }
+    const auto view = [&folded](const Key& key) {
+        return std::string_view(folded.constData() + key.offset, std::size_t(key.length));
+    };
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (const int byFolded = view(a).compare(view(b)); byFolded != 0)
+            return byFolded < 0;
+        const QByteArrayView x = fileNames[a.index];
+        const QByteArrayView y = fileNames[b.index];
+        return std::string_view(x.data(), std::size_t(x.size())) <
+               std::string_view(y.data(), std::size_t(y.size()));
     });
 
-    QStringList sorted;
-    sorted.reserve(fileNames.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(fileNames[i]));
-    fileNames = std::move(sorted);
+    // The extension is four ASCII bytes, so cutting the bytes cuts the same four characters.
+    QStringList names;
+    names.reserve(qsizetype(keys.size()));
+    for (const Key& key : keys)
+        names.append(QString::fromUtf8(fileNames[key.index].chopped(kExtensionLength)));
+    return names;
 }
 
 } // namespace pastewren

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <vector>
+
 namespace pastewren {
 
 // The two library folders and the help file sit in fixed places under their root folder.
@@ -31,8 +33,9 @@ QString EntryPath(const QString& folder, const QString& displayName);
 // each spelling in turn.
 QStringList EntryPathCandidates(const QString& folder, const QString& displayName);
 
-// Library listings run in ascending order of file name with letter case ignored; names that
-// differ only in case keep a fixed order between them.
-void SortLibraryFileNames(QStringList& fileNames);
+// Puts library file names, as the file system gives them (UTF-8), in listing order: ascending by
+// file name with letter case ignored (code point order of the case-folded names), names that
+// differ only in case in a fixed order between them. Returns their display names in that order.
+QStringList DisplayNamesInListingOrder(const std::vector<QByteArrayView>& fileNames);
 
 } // namespace pastewren

@@ -51,19 +51,27 @@ void TestLibraryRules::libraryFileNames()
 void TestLibraryRules::listingOrder_data()
 {
     QTest::addColumn<QStringList>("fileNames");
-    QTest::addColumn<QStringList>("sorted");
+    QTest::addColumn<QStringList>("sorted"); // display names
 
     QTest::newRow("letters") << QStringList{"b.txt", "a.txt", "c.txt"}
-                             << QStringList{"a.txt", "b.txt", "c.txt"};
+                             << QStringList{"a", "b", "c"};
     QTest::newRow("case ignored") << QStringList{"b.txt", "A.txt", "C.txt", "a2.txt"}
-                                  << QStringList{"A.txt", "a2.txt", "b.txt", "C.txt"};
+                                  << QStringList{"A", "a2", "b", "C"};
     // Whole file names are compared: the space sorts before the dot of ".txt".
     QTest::newRow("file name, not display name")
-        << QStringList{"a.txt", "a b.txt"} << QStringList{"a b.txt", "a.txt"};
+        << QStringList{"a.txt", "a b.txt"} << QStringList{"a b", "a"};
     QTest::newRow("underscore before letters")
-        << QStringList{"b.txt", "_a.txt"} << QStringList{"_a.txt", "b.txt"};
+        << QStringList{"b.txt", "_a.txt"} << QStringList{"_a", "b"};
     QTest::newRow("same but for case keeps a fixed order")
-        << QStringList{"a.txt", "A.txt", "a.TXT"} << QStringList{"A.txt", "a.TXT", "a.txt"};
+        << QStringList{"a.txt", "A.txt", "a.TXT"} << QStringList{"A", "a", "a"};
+    QTest::newRow("accented letters, case ignored beyond ASCII")
+        << QStringList{"äpfel.txt", "Zebra.txt", "Äpfel.txt", "apfel.txt", "Éclair.txt"}
+        << QStringList{"apfel", "Zebra", "Äpfel", "äpfel", "Éclair"};
+    QTest::newRow("ASCII beside other scripts")
+        << QStringList{"Ωmega.txt", "omega.txt", "ωmega.txt", "Omega2.txt"}
+        << QStringList{"omega", "Omega2", "Ωmega", "ωmega"};
+    QTest::newRow("empty display name first")
+        << QStringList{"a.txt", ".txt"} << QStringList{"", "a"};
     QTest::newRow("empty") << QStringList{} << QStringList{};
 }
 
@@ -72,8 +80,10 @@ void TestLibraryRules::listingOrder()
     QFETCH(QStringList, fileNames);
     QFETCH(QStringList, sorted);
 
-    SortLibraryFileNames(fileNames);
-    QCOMPARE(fileNames, sorted);
+    std::vector<QByteArray> utf8;
+    for (const QString& name : fileNames)
+        utf8.push_back(name.toUtf8());
+    QCOMPARE(DisplayNamesInListingOrder({utf8.cbegin(), utf8.cend()}), sorted);
 }
 
 void TestLibraryRules::entryPathCandidates()

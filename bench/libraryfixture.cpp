@@ -1,0 +1,71 @@
+#include "libraryfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace pastewren::bench {
+
+namespace {
+
+QTemporaryDir& Scratch()
+{
+    static QTemporaryDir scratch;
+    return scratch;
+}
+
+void MakeFiles(const QString& folder, int count)
+{
+    QDir().mkpath(folder);
+    const QByteArray base = QFile::encodeName(folder) + '/';
+    for (int i = 0; i < count; ++i) {
+        // Names in no particular order, of mixed case, one in ten of another kind.
+        const QByteArray number = QByteArray::number((i * 7919) % count).rightJustified(6, '0');
+        const QByteArray name = i % 10 == 0  ? "Draft " + number + ".doc"
+                                : i % 3 == 0 ? "reply " + number + ".txt"
+                                             : "Letter " + number + ".TXT";
+        const int fd = ::open((base + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            qFatal("cannot make %s", (base + name).constData());
+        ::write(fd, "Dear customer,\r\n", 16);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+QString LibraryWithFiles(int count)
+{
+    static std::map<int, QString> made;
+    if (auto found = made.find(count); found != made.end())
+        return found->second;
+    const QString root = Scratch().filePath(QStringLiteral("library-%1").arg(count));
+    MakeFiles(root + QStringLiteral("/Templates"), count);
+    MakeFiles(root + QStringLiteral("/Snippets"), count);
+    return made[count] = root;
+}
+
+QString TextFileOfSize(qsizetype bytes)
+{
+    static std::map<qsizetype, QString> made;
+    if (auto found = made.find(bytes); found != made.end())
+        return found->second;
+    const QByteArray line = "Dear customer, thank you for your letter. Café, naïve, Grüße — ✓\r\n";
+    QByteArray content;
+    content.reserve(bytes);
+    while (content.size() + line.size() <= bytes)
+        content += line;
+    content += QByteArray(bytes - content.size(), 'x');
+    const QString path = Scratch().filePath(QStringLiteral("text-%1.txt").arg(bytes));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return made[bytes] = path;
+}
+
+} // namespace pastewren::bench

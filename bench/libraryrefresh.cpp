@@ -1,0 +1,45 @@
+// Listing the library: the template list as it is refreshed when the user opens it, and the
+// snippet menu as it is rebuilt at every right press, beside plain readdir and sort.
+#include "floors.h"
+#include "libraryfixture.h"
+#include "quietplatform.h"
+#include "window/frmPastewren.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace pastewren;
+using namespace pastewren::bench;
+
+namespace {
+
+void ListingFloor(benchmark::State& state)
+{
+    const QString templates = LibraryWithFiles(int(state.range(0))) + QStringLiteral("/Templates");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::ListingFloor(templates));
+}
+
+void TemplateRefresh(benchmark::State& state)
+{
+    const QString root = LibraryWithFiles(int(state.range(0)));
+    QuietPlatform platform;
+    frmPastewren strip(platform, {root, root});
+    for (auto _ : state)
+        strip.RefreshTemplateList();
+}
+
+void SnippetMenuRebuild(benchmark::State& state)
+{
+    const QString root = LibraryWithFiles(int(state.range(0)));
+    QuietPlatform platform;
+    frmPastewren strip(platform, {root, root});
+    const PointerAt at{{600, 100}, {645, 145}};
+    for (auto _ : state)
+        strip.Form_MouseDown(Qt::RightButton, at);
+}
+
+} // namespace
+
+BENCHMARK(ListingFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TemplateRefresh)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SnippetMenuRebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

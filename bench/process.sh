@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Whole-process measurements of the real program on a private X desktop (Xvfb under openbox),
+# each beside its floor, medians of RUNS runs (default 5) with the two sides alternating.
+# Usage: bench/process.sh BUILD_DIR      (a build with the benchmarks: build/tests)
+# Prints one line per measurement: "name median-ms-or-value".
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?usage: bench/process.sh BUILD_DIR}" && pwd)
+runs=${RUNS:-5}
+export PASTEWREN_BINARY=$build/pastewren
+bare=$build/bench/bare_strip
+mapwatch=$build/bench/mapwatch
+source "$here/../tests/e2e/desktop.sh"
+start_desktop
+
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# A program folder for each library the measurements need.
+library() {
+    local dir=$E2E_WORK/lib-$1
+    if [ ! -d "$dir" ]; then
+        mkdir -p "$dir/Templates"
+        cp "$PASTEWREN_BINARY" "$dir/pastewren"
+        case $1 in
+        empty) ;;
+        10 | 10000)
+            (cd "$dir/Templates" && seq -w 1 "$1" | sed 's/$/.txt/' | xargs touch)
+            printf 'Dear customer,\r\n' >"$dir/Templates/$(seq -w 1 "$1" | head -n 1).txt"
+            ;;
+        10mb) head -c $((10 * 1024 * 1024)) /dev/urandom | base64 -w 76 | head -c $((10 * 1024 * 1024)) >"$dir/Templates/big.txt" ;;
+        100mb) head -c $((100 * 1024 * 1024)) /dev/urandom | base64 -w 76 | head -c $((100 * 1024 * 1024)) >"$dir/Templates/big.txt" ;;
+        esac
+    fi
+    echo "$dir"
+}
+
+# Milliseconds from starting the program to its window being mapped; the program is then closed.
+start_time() {
+    local out pid
+    out=$("$mapwatch" -- "$@")
+    pid=${out#* }
+    wmctrl -c "" >/dev/null 2>&1 || true
+    sleep 0.2
+    kill "$pid" 2>/dev/null || true
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+    echo "${out% *}"
+}
+
+# Starts the strip from a program folder and waits for it; sets STRIP_PID and STRIP_WID.
+launch() {
+    PROGRAM_DIR=$1
+    start_strip
+}
+
+stop() {
+    wmctrl -i -c "$STRIP_WID" 2>/dev/null || true
+    local i
+    for ((i = 0; i < 100; i++)); do kill -0 "$STRIP_PID" 2>/dev/null || break; sleep 0.05; done
+    kill "$STRIP_PID" 2>/dev/null || true
+    wait "$STRIP_PID" 2>/dev/null || true
+    STRIP_PID=""
+}
+
+# Milliseconds from a click on the drop-down button to the list being mapped.
+dropdown_time() {
+    local dir=$1 ms
+    launch "$dir"
+    read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+    xdotool mousemove $((sx + 583)) $((sy + 12))
+    sleep 0.3
+    ms=$("$mapwatch" -- xdotool click 1)
+    ms=${ms% *}
+    xdotool key Escape
+    stop
+    echo "$ms"
+}
+
+now_ms() { date +%s%3N; }
+
+# Milliseconds from a click on Copy to another program having read every byte of the file.
+copy_time() {
+    local dir=$1 file=$2 size t0 t1
+    size=$(stat -c %s "$file")
+    launch "$dir"
+    sleep 0.3
+    read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+    xdotool mousemove $((sx + 689)) $((sy + 10))
+    t0=$(now_ms)
+    xdotool click 1
+    until [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = "$size" ]; do :; done
+    t1=$(now_ms)
+    stop
+    echo $((t1 - t0))
+}
+
+# The same transfer between two xclip processes: the X selection's own floor.
+xclip_time() {
+    local file=$1 size t0 t1 pid
+    size=$(stat -c %s "$file")
+    t0=$(now_ms)
+    xclip -selection clipboard -i -loops 1 "$file" &
+    pid=$!
+    until [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = "$size" ]; do :; done
+    t1=$(now_ms)
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo $((t1 - t0))
+}
+
+# CPU ticks the program spends over ten idle seconds.
+idle_ticks() {
+    local dir=$1 before after
+    launch "$dir"
+    sleep 1
+    before=$(awk '{print $14 + $15}' "/proc/$STRIP_PID/stat")
+    sleep 10
+    after=$(awk '{print $14 + $15}' "/proc/$STRIP_PID/stat")
+    stop
+    echo $((after - before))
+}
+
+# Peak resident memory in megabytes of a program that runs until it is closed two seconds in.
+peak_mb() {
+    local report=$E2E_WORK/time.txt pid
+    /usr/bin/time -v -o "$report" "$@" >/dev/null 2>&1 &
+    pid=$!
+    wait_for 100 sh -c 'xdotool search --onlyvisible --classname "^(pastewren|bare_strip)\$" | grep -q .'
+    sleep 2
+    wmctrl -c "" >/dev/null 2>&1 || true
+    for w in $(xdotool search --onlyvisible --classname '^(pastewren|bare_strip)$' 2>/dev/null); do
+        wmctrl -i -c "$w" 2>/dev/null || true
+    done
+    wait "$pid" 2>/dev/null || true
+    awk -F': ' '/Maximum resident set size/ {printf "%.1f\n", $2 / 1024}' "$report"
+}
+
+empty=$(library empty)
+ten=$(library 10)
+tenk=$(library 10000)
+big10=$(library 10mb)
+big100=$(library 100mb)
+
+declare -A samples
+sample() { samples[$1]+="$2 "; }
+
+for ((run = 0; run < runs; run++)); do
+    sample start_bare "$(start_time "$bare")"
+    sample start_empty "$(start_time "$empty/pastewren")"
+    sample start_bare "$(start_time "$bare")"
+    sample start_10k "$(start_time "$tenk/pastewren")"
+    sample dropdown_10 "$(dropdown_time "$ten")"
+    sample dropdown_10k "$(dropdown_time "$tenk")"
+    sample copy_xclip "$(xclip_time "$big10/Templates/big.txt")"
+    sample copy_10mb "$(copy_time "$big10" "$big10/Templates/big.txt")"
+done
+for ((run = 0; run < runs; run++)); do
+    sample memory_bare "$(peak_mb "$bare")"
+    sample memory_idle "$(peak_mb "$empty/pastewren")"
+    sample memory_100mb "$(peak_mb "$big100/pastewren")"
+done
+sample idle_ticks "$(idle_ticks "$empty")"
+
+for name in start_bare start_empty start_10k dropdown_10 dropdown_10k copy_xclip copy_10mb \
+    memory_bare memory_idle memory_100mb idle_ticks; do
+    echo "$name $(tr ' ' '\n' <<<"${samples[$name]}" | grep . | median)"
+done

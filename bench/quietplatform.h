@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace pastewren::bench {
+
+// A desktop that does nothing, so that only the strip's own work is timed.
+class QuietPlatform final : public Platform {
+public:
+    void ClearClipboard() override {}
+    void SetClipboardText(const QString&) override {}
+    void Beep() override {}
+    void PrepareStripWindow(QWidget*) override {}
+    void SetTopMost(QWidget*, bool) override {}
+    QList<TwipRect> Screens() override { return {{0, 0, 19200, 12000}}; }
+    void ShowPopupMenu(QMenu*, QPointF) override {}
+    MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageButtons,
+                              MessageIcon) override
+    {
+        return MessageAnswer::No;
+    }
+    void ShellExecute(const ShellRequest&) override {}
+    QString ProgramFolder() override { return {}; }
+    QString CurrentDirectory() override { return {}; }
+};
+
+} // namespace pastewren::bench

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the benchmarks, in-process and whole-process, and prints the table of ratios that the
+# README's Performance section shows. Usage: bench/run.sh [BUILD_DIR]  (default: build/tests,
+# which scripts/test.sh builds).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/tests}
+scripts/deps.sh test
+if ! command -v /usr/bin/time >/dev/null; then
+    scripts/deps.sh time
+fi
+[ -x "$build/bench/pastewren_bench" ] || {
+    echo "no benchmarks in $build: run scripts/test.sh first" >&2
+    exit 1
+}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+"$build/bench/pastewren_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv >"$out/inprocess.csv" 2>/dev/null
+bash bench/process.sh "$build" >"$out/process.txt"
+
+awk -F, -v process="$out/process.txt" '
+    BEGIN {
+        while ((getline line < process) > 0) { split(line, f, " "); v[f[1]] = f[2] }
+    }
+    $1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); v[name] = $3 }
+    function row(what, ours, floor, goal, unit) {
+        printf "| %s | %.3g %s | %.3g %s | %.2fx | %s |\n", what, v[ours], unit, v[floor], unit,
+            v[ours] / v[floor], goal
+    }
+    END {
+        print "| What | Pastewren | Floor | Ratio | Goal |"
+        print "|---|---|---|---|---|"
+        row("template refresh, 1,000 files (readdir + sort)", "TemplateRefresh/1000", "ListingFloor/1000", "", "ms")
+        row("template refresh, 10,000 files", "TemplateRefresh/10000", "ListingFloor/10000", "at most 3x", "ms")
+        row("template refresh, 100,000 files", "TemplateRefresh/100000", "ListingFloor/100000", "at most 3x", "ms")
+        row("snippet menu rebuild, 1,000 files", "SnippetMenuRebuild/1000", "ListingFloor/1000", "", "ms")
+        row("snippet menu rebuild, 10,000 files", "SnippetMenuRebuild/10000", "ListingFloor/10000", "", "ms")
+        row("snippet menu rebuild, 100,000 files", "SnippetMenuRebuild/100000", "ListingFloor/100000", "", "ms")
+        row("read a 1 MB template (read + UTF-8 decode)", "ReadTemplate/1", "ReadingFloor/1", "", "ms")
+        row("read a 10 MB template", "ReadTemplate/10", "ReadingFloor/10", "", "ms")
+        row("read a 100 MB template", "ReadTemplate/100", "ReadingFloor/100", "", "ms")
+        row("choose a 10 MB template until its text shows", "ChooseTemplate/10", "ReadingFloor/10", "at most 3x", "ms")
+        row("start to strip mapped, empty library (bare Qt strip)", "start_empty", "start_bare", "at most 1.15x", "ms")
+        row("start to strip mapped, 10,000 templates", "start_10k", "start_bare", "at most 1.3x", "ms")
+        row("drop-down click to list shown, 10,000 templates (10 templates)", "dropdown_10k", "dropdown_10", "at most 2x", "ms")
+        row("Copy 10 MB until another program has it (xclip to xclip)", "copy_10mb", "copy_xclip", "at most 2x", "ms")
+        printf "| idle CPU over 10 s | %d ticks | 0 ticks | | zero |\n", v["idle_ticks"]
+        printf "| peak memory, idle (bare Qt strip) | %.1f MB | %.1f MB | +%.1f MB | at most +3 MB |\n",
+            v["memory_idle"], v["memory_bare"], v["memory_idle"] - v["memory_bare"]
+        printf "| peak memory with a 100 MB template (its size) | %.0f MB | 100 MB | %.2fx | at most 4x |\n",
+            v["memory_100mb"], v["memory_100mb"] / 100
+    }' "$out/inprocess.csv"

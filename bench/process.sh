@@ -68,7 +68,7 @@ dropdown_time() {
     read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
     xdotool mousemove $((sx + 583)) $((sy + 12))
     sleep 0.3
-    ms=$("$mapwatch" -- xdotool click 1)
+    ms=$("$mapwatch" -- xdotool mousedown 1 mouseup 1)
     ms=${ms% *}
     xdotool key Escape
     stop
@@ -86,7 +86,8 @@ copy_time() {
     read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
     xdotool mousemove $((sx + 689)) $((sy + 10))
     t0=$(now_ms)
-    xdotool click 1
+    # A plain press and release: "xdotool click" sleeps 100 ms after the click before it returns.
+    xdotool mousedown 1 mouseup 1
     until [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = "$size" ]; do :; done
     t1=$(now_ms)
     stop

@@ -4,7 +4,7 @@
 # tests, the benchmarks and the packaging checks use; "time" what the benchmarks add.
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev)
+run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
 test_packages=(
     xvfb openbox xdotool xclip x11-utils wmctrl    # a private desktop to drive the real program
     clang-format                                    # the sources' format

@@ -66,9 +66,9 @@ int RunPastewren(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Pastewren"));
 
     QtPlatform platform;
-    const LibraryLocation library =
-        ChooseLibraryLocation(platform.ProgramFolder(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const LibraryLocation library = ChooseLibraryLocation(
+        platform.ProgramFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        QStringLiteral(PASTEWREN_INSTALL_BINDIR));
 
     // The strip is the program: it is loaded, shown, and the program ends when it has closed.
     frmPastewren form(platform, library);

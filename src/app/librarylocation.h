@@ -11,8 +11,11 @@ struct LibraryLocation {
 };
 
 // The library lives beside the program, as it always has, when the program folder already holds
-// a library folder or can take one. A read-only install (a system package) keeps it in the
-// user's own data folder instead, created when missing; nothing is written anywhere else.
-LibraryLocation ChooseLibraryLocation(const QString& programFolder, const QString& userDataFolder);
+// a library folder, or can take one and is not the folder the program is installed into. An
+// installed program (a system package, whose folder is read-only to users and must not fill up
+// with libraries when root runs it) keeps the library in the user's own data folder instead,
+// created when missing; nothing is written anywhere else.
+LibraryLocation ChooseLibraryLocation(const QString& programFolder, const QString& userDataFolder,
+                                      const QString& installFolder = QString());
 
 } // namespace pastewren

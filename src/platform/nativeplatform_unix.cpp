@@ -30,21 +30,39 @@ xcb_connection_t* X11Connection()
     return nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+// The window-manager atoms the strip uses, asked for together in one round trip and kept: the
+// program has one X connection for its whole life.
+struct WmAtoms {
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t above = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t skipPager = XCB_ATOM_NONE;
+};
+
+const WmAtoms& Atoms(xcb_connection_t* connection)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static const WmAtoms atoms = [connection] {
+        const char* const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE",
+                                     "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+        xcb_intern_atom_cookie_t cookies[4];
+        for (int i = 0; i < 4; ++i) {
+            cookies[i] = xcb_intern_atom(connection, 0,
+                                         static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+        }
+        xcb_atom_t found[4];
+        for (int i = 0; i < 4; ++i) {
+            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+            found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return WmAtoms{found[0], found[1], found[2], found[3]};
+    }();
+    return atoms;
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
+xcb_window_t Root(xcb_connection_t* connection)
 {
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-        &std::free);
-    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 // Asks the window manager to add or remove a state of a mapped window (EWMH _NET_WM_STATE).
@@ -54,11 +72,11 @@ void RequestWmState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = Atom(connection, "_NET_WM_STATE");
+    message.type = Atoms(connection).state;
     message.data.data32[0] = on ? 1 : 0; // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE
     message.data.data32[1] = state;
     message.data.data32[3] = 1; // the request comes from an ordinary application
-    xcb_send_event(connection, 0, RootOf(connection, window),
+    xcb_send_event(connection, 0, Root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
 }
@@ -120,7 +138,8 @@ void PrepareStripWindow(QWidget* window)
     // Qt gives a tool window no taskbar state of its own; added to the window's state before it
     // is mapped, the window manager keeps it out of the taskbar and the pager from the start.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t wmState = Atom(connection, "_NET_WM_STATE");
+    const WmAtoms& atoms = Atoms(connection);
+    const xcb_atom_t wmState = atoms.state;
     std::vector<xcb_atom_t> states;
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection,
@@ -131,8 +150,7 @@ void PrepareStripWindow(QWidget* window)
         const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
         states.assign(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
     }
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t atom = Atom(connection, name);
+    for (const xcb_atom_t atom : {atoms.skipTaskbar, atoms.skipPager}) {
         if (std::find(states.begin(), states.end(), atom) == states.end())
             states.push_back(atom);
     }
@@ -160,7 +178,7 @@ void SetTopMost(QWidget* window, bool onTop)
     // Qt sends nothing when the flag is already set, so the window manager is asked again here,
     // and the window goes to the top of its band as well.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    RequestWmState(connection, id, Atom(connection, "_NET_WM_STATE_ABOVE"), onTop);
+    RequestWmState(connection, id, Atoms(connection).above, onTop);
     if (onTop)
         window->raise();
     xcb_flush(connection);

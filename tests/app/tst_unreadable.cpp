@@ -121,18 +121,22 @@ void TestUnreadable::libraryLocation_data()
 {
     QTest::addColumn<QString>("libraryFolder"); // made beside the program before it is locked
     QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("installed"); // the program folder is where it was installed to
     QTest::addColumn<bool>("besideProgram");
 
-    QTest::newRow("writable program folder") << "" << true << true;
-    QTest::newRow("read-only, no library") << "" << false << false;
-    QTest::newRow("read-only with Templates") << "Templates" << false << true;
-    QTest::newRow("read-only with Snippets") << "Snippets" << false << true;
+    QTest::newRow("writable program folder") << "" << true << false << true;
+    QTest::newRow("read-only, no library") << "" << false << false << false;
+    QTest::newRow("read-only with Templates") << "Templates" << false << false << true;
+    QTest::newRow("read-only with Snippets") << "Snippets" << false << false << true;
+    QTest::newRow("installed, writable (root)") << "" << true << true << false;
+    QTest::newRow("installed, with Templates") << "Templates" << true << true << true;
 }
 
 void TestUnreadable::libraryLocation()
 {
     QFETCH(QString, libraryFolder);
     QFETCH(bool, writable);
+    QFETCH(bool, installed);
     QFETCH(bool, besideProgram);
 
     QTemporaryDir home;
@@ -143,7 +147,8 @@ void TestUnreadable::libraryLocation()
         SetMode(fx.ProgramFolder(), kReadOnlyFolder);
 
     const QString userData = home.filePath("data/pastewren");
-    const LibraryLocation location = ChooseLibraryLocation(fx.ProgramFolder(), userData);
+    const LibraryLocation location = ChooseLibraryLocation(
+        fx.ProgramFolder(), userData, installed ? fx.ProgramFolder() + "/." : "/usr/bin");
     QCOMPARE(location.programFolder, fx.ProgramFolder());
     QCOMPARE(location.root, besideProgram ? fx.ProgramFolder() : userData);
     QCOMPARE(FolderExists(userData), !besideProgram);

@@ -17,6 +17,7 @@ private slots:
     void layout();
     void stackingLeavesOnlyTheDropDownButtonInSight();
     void startsAtTheSamePlaceAndSize();
+    void controlsCarryNamesForAssistiveTechnology();
     void loadDrawsCaptionGoesOnTopAndFillsChooser();
     void stateIsClearAtLoad();
     void activationFocusesTheSinkAndRecordsWidth();
@@ -88,6 +89,18 @@ void TestStripWindow::startsAtTheSamePlaceAndSize()
     QVERIFY(strip.testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(strip.minimumSize(), strip.maximumSize());
     QVERIFY(fx.platform.calls.contains("PrepareStripWindow"));
+}
+
+void TestStripWindow::controlsCarryNamesForAssistiveTechnology()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Load();
+    QCOMPARE(strip.cmdCopy->toolTip(), QString("Copy"));
+    QCOMPARE(strip.cmdEnd->toolTip(), QString("Exit"));
+    QCOMPARE(strip.cmdCopy->accessibleName(), QString("Copy"));
+    QCOMPARE(strip.cmdEnd->accessibleName(), QString("Exit"));
+    QVERIFY(!strip.cmbSelectionList->accessibleName().isEmpty());
+    QVERIFY(!strip.txtComboText->accessibleName().isEmpty());
 }
 
 void TestStripWindow::loadDrawsCaptionGoesOnTopAndFillsChooser()

@@ -1,0 +1,56 @@
+# The installed program: its desktop files validate, and, installed where users cannot write, it
+# keeps the library in the user's own data folder and copies from there.
+source "$(dirname "$0")/desktop.sh"
+: "${PASTEWREN_BUILD_DIR:?the build folder to install from}"
+
+prefix=$E2E_WORK/prefix
+cmake --install "$PASTEWREN_BUILD_DIR" --prefix "$prefix" >/dev/null
+desktop-file-validate "$prefix/share/applications/org.example.Pastewren.desktop" ||
+    fail "the .desktop file does not validate"
+pass "the .desktop file validates"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Pastewren.metainfo.xml" \
+    >"$E2E_WORK/appstream.log" 2>&1 || { cat "$E2E_WORK/appstream.log" >&2; fail "the metainfo does not validate"; }
+pass "the AppStream metainfo validates"
+for size in 16x16 32x32 48x48 128x128 256x256; do
+    icon=$prefix/share/icons/hicolor/$size/apps/org.example.Pastewren.png
+    [ "$(file -b "$icon" | cut -d, -f2 | tr -d ' ')" = "${size/x/x}" ] || fail "icon $size: $(file -b "$icon")"
+done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/org.example.Pastewren.svg" || fail "no scalable icon"
+pass "the icon is installed at every size and as SVG"
+
+# Read-only to the user who runs it; as root, the program runs as nobody, whom the bits stop.
+chmod -R a-w "$prefix"
+chmod 755 "$E2E_WORK"
+user_home=$E2E_WORK/user-home
+user_runtime=$E2E_WORK/user-runtime
+mkdir -p "$user_home" "$user_runtime"
+chmod 700 "$user_runtime"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+    chown 65534:65534 "$user_home" "$user_runtime"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+
+start_desktop
+"${as_user[@]}" env -u XDG_DATA_HOME HOME="$user_home" XDG_RUNTIME_DIR="$user_runtime" \
+    "$prefix/bin/pastewren" >"$E2E_WORK/strip.log" 2>&1 &
+STRIP_PID=$!
+wait_for 100 sh -c "xdotool search --onlyvisible --classname '^pastewren\$' | grep -q ." ||
+    fail "the installed program showed no strip"
+STRIP_WID=$(strip_window)
+sleep 0.3
+
+library=$user_home/.local/share/pastewren
+[ -d "$library/Templates" ] || fail "no library in the user's data folder"
+[ ! -e "$prefix/bin/Templates" ] || fail "a library was made beside the installed program"
+pass "the library is made in the user's data folder"
+
+printf 'From the user library\r\n' >"$library/Templates/mine.txt"
+chmod 644 "$library/Templates/mine.txt"
+click_strip 583 12
+wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
+    fail "the list did not open"
+xdotool key Return
+sleep 0.3
+click_strip 689 10
+expect_clipboard_file "$library/Templates/mine.txt" "a template from the user library is copied"

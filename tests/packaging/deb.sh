@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what it declares and what it carries.
+set -euo pipefail
+build=${1:?usage: deb.sh BUILD_DIR}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
+    { cat "$out/cpack.log" >&2; exit 1; }
+deb=$(ls "$out"/pastewren_*_*.deb)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+info=$(dpkg-deb -I "$deb")
+grep -qx ' Package: pastewren' <<<"$info" || fail "package name: $info"
+grep -q '^ Version: [0-9]\+\.[0-9]\+\.[0-9]\+$' <<<"$info" || fail "version: $info"
+grep -q '^ Section: utils$' <<<"$info" || fail "section: $info"
+depends=$(grep '^ Depends:' <<<"$info")
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libc6; do
+    grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+echo "ok: control fields ($depends)"
+
+files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for path in ./usr/bin/pastewren ./usr/share/applications/org.example.Pastewren.desktop \
+    ./usr/share/metainfo/org.example.Pastewren.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/org.example.Pastewren.svg \
+    ./usr/share/icons/hicolor/48x48/apps/org.example.Pastewren.png; do
+    grep -qx "$path" <<<"$files" || fail "the package lacks $path"
+done
+echo "ok: the package carries the program, its menu entry, metainfo and icons"

@@ -6,9 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/tests}
 scripts/deps.sh test
-if ! command -v /usr/bin/time >/dev/null; then
-    scripts/deps.sh time
-fi
+scripts/deps.sh time
 [ -x "$build/bench/pastewren_bench" ] || {
     echo "no benchmarks in $build: run scripts/test.sh first" >&2
     exit 1

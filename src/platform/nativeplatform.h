@@ -13,6 +13,10 @@ namespace pastewren::native {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // Whether the X display named by DISPLAY accepts this program.
 bool CanReachX11Display();
+
+// Decodes bytes in the named code page (as iconv names it); a byte the code page does not
+// define keeps its Latin-1 value, and an unknown code page reads as Windows-1252.
+QString DecodeCodePage(const QByteArray& codeset, QByteArrayView bytes);
 #endif
 
 // Keeps the strip out of the taskbar and the pager.

@@ -92,7 +92,9 @@ QByteArray EightBitCodeset()
     return codeset;
 }
 
-QString DecodeWithIconv(const QByteArray& codeset, QByteArrayView bytes)
+} // namespace
+
+QString DecodeCodePage(const QByteArray& codeset, QByteArrayView bytes)
 {
     iconv_t converter = iconv_open("UTF-16LE", codeset.constData());
     if (converter == reinterpret_cast<iconv_t>(-1))
@@ -119,8 +121,6 @@ QString DecodeWithIconv(const QByteArray& codeset, QByteArrayView bytes)
     text.truncate(static_cast<qsizetype>((reinterpret_cast<QChar*>(out) - text.data())));
     return text;
 }
-
-} // namespace
 
 bool CanReachX11Display()
 {
@@ -196,7 +196,7 @@ QString DecodeEightBit(QByteArrayView bytes)
     static const QByteArray codeset = EightBitCodeset();
     if (codeset.isEmpty())
         return DecodeWindows1252(bytes);
-    return DecodeWithIconv(codeset, bytes);
+    return DecodeCodePage(codeset, bytes);
 }
 
 } // namespace pastewren::native

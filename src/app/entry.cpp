@@ -68,7 +68,7 @@ int RunPastewren(int argc, char** argv)
     QtPlatform platform;
     const LibraryLocation library = ChooseLibraryLocation(
         platform.ProgramFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        QStringLiteral(PASTEWREN_INSTALL_BINDIR));
+        {QStringLiteral(PASTEWREN_INSTALL_BINDIR), QStringLiteral(PASTEWREN_PACKAGE_BINDIR)});
 
     // The strip is the program: it is loaded, shown, and the program ends when it has closed.
     frmPastewren form(platform, library);

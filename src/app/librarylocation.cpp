@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace pastewren {
 
 namespace {
@@ -19,9 +21,11 @@ bool SameFolder(const QString& a, const QString& b)
 } // namespace
 
 LibraryLocation ChooseLibraryLocation(const QString& programFolder, const QString& userDataFolder,
-                                      const QString& installFolder)
+                                      const QStringList& installFolders)
 {
-    const bool installed = !installFolder.isEmpty() && SameFolder(programFolder, installFolder);
+    const bool installed =
+        std::any_of(installFolders.cbegin(), installFolders.cend(),
+                    [&](const QString& folder) { return SameFolder(programFolder, folder); });
     const bool besideProgram = FolderExists(TemplatesFolder(programFolder)) ||
                                FolderExists(SnippetsFolder(programFolder)) ||
                                (!installed && QFileInfo(programFolder).isWritable());

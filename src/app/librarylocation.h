@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pastewren {
 
@@ -16,6 +17,6 @@ struct LibraryLocation {
 // with libraries when root runs it) keeps the library in the user's own data folder instead,
 // created when missing; nothing is written anywhere else.
 LibraryLocation ChooseLibraryLocation(const QString& programFolder, const QString& userDataFolder,
-                                      const QString& installFolder = QString());
+                                      const QStringList& installFolders = {});
 
 } // namespace pastewren

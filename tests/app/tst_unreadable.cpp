@@ -148,7 +148,8 @@ void TestUnreadable::libraryLocation()
 
     const QString userData = home.filePath("data/pastewren");
     const LibraryLocation location = ChooseLibraryLocation(
-        fx.ProgramFolder(), userData, installed ? fx.ProgramFolder() + "/." : "/usr/bin");
+        fx.ProgramFolder(), userData,
+        {"/usr/bin", installed ? fx.ProgramFolder() + "/." : "/usr/local/bin"});
     QCOMPARE(location.programFolder, fx.ProgramFolder());
     QCOMPARE(location.root, besideProgram ? fx.ProgramFolder() : userData);
     QCOMPARE(FolderExists(userData), !besideProgram);

@@ -22,6 +22,8 @@ QString DecodeCodePage(const QByteArray& codeset, QByteArrayView bytes);
 // Keeps the strip out of the taskbar and the pager.
 void PrepareStripWindow(QWidget* window);
 
+// Puts a window whose stays-on-top flag has just been set (or cleared) at the top of the
+// always-on-top band (or out of it), as far as the flag alone does not.
 void SetTopMost(QWidget* window, bool onTop);
 
 void OpenDocument(const ShellRequest& request);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QUrl>
 #include <QWidget>
-#include <QWindow>
 
 namespace pastewren::native {
 
@@ -18,10 +17,6 @@ void PrepareStripWindow(QWidget*)
 
 void SetTopMost(QWidget* window, bool onTop)
 {
-    if (QWindow* handle = window->windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
-    else
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (onTop && window->isVisible())
         window->raise();
 }

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWidget>
-#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -161,27 +160,16 @@ void PrepareStripWindow(QWidget* window)
 
 void SetTopMost(QWidget* window, bool onTop)
 {
-    QWindow* handle = window->windowHandle();
-    if (!handle) {
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-        return;
+    if (!window->isVisible())
+        return; // the flag goes along when the window is mapped
+    if (xcb_connection_t* connection = X11Connection()) {
+        // Qt sends nothing when the flag is already set, so the window manager is asked again.
+        RequestWmState(connection, static_cast<xcb_window_t>(window->winId()),
+                       Atoms(connection).above, onTop);
+        xcb_flush(connection);
     }
-    // Changing the flags on the QWindow keeps the native window; QWidget::setWindowFlags would
-    // unmap it and make a new one.
-    handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
-    xcb_connection_t* connection = X11Connection();
-    if (!connection || !window->isVisible()) {
-        if (onTop && window->isVisible())
-            window->raise();
-        return;
-    }
-    // Qt sends nothing when the flag is already set, so the window manager is asked again here,
-    // and the window goes to the top of its band as well.
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    RequestWmState(connection, id, Atoms(connection).above, onTop);
     if (onTop)
-        window->raise();
-    xcb_flush(connection);
+        window->raise(); // to the top of the band, like any window that is put there anew
 }
 
 void OpenDocument(const ShellRequest& request)

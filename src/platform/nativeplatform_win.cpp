@@ -3,7 +3,6 @@
 
 #include <QStringDecoder>
 #include <QWidget>
-#include <QWindow>
 
 #include <windows.h>
 
@@ -18,10 +17,6 @@ void PrepareStripWindow(QWidget*)
 
 void SetTopMost(QWidget* window, bool onTop)
 {
-    if (QWindow* handle = window->windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
-    else
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (!window->testAttribute(Qt::WA_WState_Created))
         return;
     SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0,

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace pastewren {
 
@@ -35,6 +36,12 @@ void QtPlatform::PrepareStripWindow(QWidget* window)
 
 void QtPlatform::SetTopMost(QWidget* window, bool onTop)
 {
+    // Changing the flag on the QWindow keeps the native window; QWidget::setWindowFlags would
+    // unmap it and make a new one. Before the window exists, the widget's flags are all there is.
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    else
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     native::SetTopMost(window, onTop);
 }
 

@@ -42,9 +42,7 @@ expect_opened e "dir=$E2E_WORK/cwd arg=[mailto:KZ Pastewren<kz@example.org>?Subj
 # About shows its box; Return closes it.
 open_menu
 xdotool key a
-dialog=$(wait_window_named 'About Pastewren') || fail "About showed nothing"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool key Return
+answer_dialog 'About Pastewren' Return
 wait_menus_closed
 pass "About shows its box"
 
@@ -53,9 +51,7 @@ rm "$PROGRAM_DIR/Pastewren Help.hlp"
 before=$(wc -l <"$OPENED")
 open_menu
 xdotool key h
-dialog=$(wait_window_named 'Help file missing') || fail "no message for the missing help file"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool key Return
+answer_dialog 'Help file missing' Return
 wait_menus_closed
 sleep 0.3
 [ "$(wc -l <"$OPENED")" = "$before" ] || fail "something was opened without a help file"

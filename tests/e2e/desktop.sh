@@ -74,9 +74,12 @@ strip_window() {
     xdotool search --onlyvisible --classname '^pastewren$' 2>/dev/null | head -n 1
 }
 
-# Starts the copied program and waits until its strip is mapped.
+# Starts the copied program, or the given command, and waits until its strip is mapped.
 start_strip() {
-    "$PROGRAM_DIR/pastewren" >"$E2E_WORK/strip.log" 2>&1 &
+    if [ $# -eq 0 ]; then
+        set -- "$PROGRAM_DIR/pastewren"
+    fi
+    "$@" >"$E2E_WORK/strip.log" 2>&1 &
     STRIP_PID=$!
     wait_for 100 sh -c "xdotool search --onlyvisible --classname '^pastewren\$' | grep -q ." ||
         fail "the strip did not appear"
@@ -128,6 +131,14 @@ wait_window_named() {
         sleep 0.05
     done
     return 1
+}
+
+# Waits for a dialog with this title, gives it the focus and answers it with a key.
+answer_dialog() {
+    local title=$1 key=$2 dialog
+    dialog=$(wait_window_named "$title") || fail "no dialog titled '$title'"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool key "$key"
 }
 
 # Waits for the program to end and checks its exit status.

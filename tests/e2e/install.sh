@@ -32,13 +32,8 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 start_desktop
-"${as_user[@]}" env -u XDG_DATA_HOME HOME="$user_home" XDG_RUNTIME_DIR="$user_runtime" \
-    "$prefix/bin/pastewren" >"$E2E_WORK/strip.log" 2>&1 &
-STRIP_PID=$!
-wait_for 100 sh -c "xdotool search --onlyvisible --classname '^pastewren\$' | grep -q ." ||
-    fail "the installed program showed no strip"
-STRIP_WID=$(strip_window)
-sleep 0.3
+start_strip "${as_user[@]}" env -u XDG_DATA_HOME HOME="$user_home" XDG_RUNTIME_DIR="$user_runtime" \
+    "$prefix/bin/pastewren"
 
 library=$user_home/.local/share/pastewren
 [ -d "$library/Templates" ] || fail "no library in the user's data folder"

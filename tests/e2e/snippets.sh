@@ -43,7 +43,5 @@ expect_clipboard_file "$S/b added.txt" "closing the menu copies nothing"
 # Exit asks first; Yes ends the program with status 0.
 open_menu
 xdotool key x
-dialog=$(wait_window_named 'Are you sure\?') || fail "Exit asked nothing"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool key y
+answer_dialog 'Are you sure\?' y
 expect_exit 0

@@ -54,17 +54,13 @@ expect_clipboard_file "$T/b greeting.txt" "a UTF-8 template is copied byte for b
 
 # End, then No: nothing happens. End, then Yes: the program ends with status 0.
 click_strip 704 10
-dialog=$(wait_window_named 'Are you sure\?') || fail "no exit question"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool key n
+answer_dialog 'Are you sure\?' n
 sleep 0.3
 kill -0 "$STRIP_PID" || fail "No ended the program"
 [ "$(count_visible)" = 1 ] || fail "the question is still open after No"
 pass "No keeps the strip"
 click_strip 704 10
-dialog=$(wait_window_named 'Are you sure\?') || fail "no exit question the second time"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool key y
+answer_dialog 'Are you sure\?' y
 expect_exit 0
 
 # Closed by the window manager, the program ends too.

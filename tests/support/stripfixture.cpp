@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 namespace pastewren::testing {
 
@@ -43,6 +44,31 @@ frmPastewren& StripFixture::Show()
 {
     Load().show();
     return *m_strip;
+}
+
+void AddFileContentRows()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("one line") << QByteArray("Hello") << QString("Hello");
+    QTest::newRow("several lines, CR LF kept")
+        << QByteArray("Dear Sir,\r\n\r\nYours\r\n") << QString("Dear Sir,\r\n\r\nYours\r\n");
+    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                         "e \xE2\x9C\x93")
+                           << QString::fromUtf8("Grüße ✓");
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBFna\xC3\xAFve\r\n") << QString::fromUtf8("naïve\r\n");
+    QTest::newRow("UTF-16 with byte-order mark")
+        << QByteArray("\xFF\xFEH\0\xE9\0\r\0\n\0", 10) << QString::fromUtf8("Hé\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("\x93"
+                                                "caf\xE9\x94")
+                                  << QString::fromUtf8("“café”");
+    QTest::newRow("binary with NULs, not cut short")
+        << QByteArray("a\0b\0\x01c", 6) << QString::fromUtf16(u"a\0b\0\x01c", 6);
+    QTest::newRow("longer than a line edit holds")
+        << QByteArray(100 * 1024, 'x') << QString(100 * 1024, 'x');
+    QTest::newRow("empty file") << QByteArray() << QString();
 }
 
 PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin)

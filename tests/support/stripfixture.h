@@ -40,4 +40,8 @@ private:
 // A mouse event's place, given in the strip's own twips and in the virtual desktop's.
 PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin);
 
+// Rows of library file contents ("content", QByteArray) and the text that must reach the
+// clipboard from them ("copied", QString): the same for templates and snippets.
+void AddFileContentRows();
+
 } // namespace pastewren::testing

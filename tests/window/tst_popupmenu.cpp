@@ -181,14 +181,7 @@ void TestPopupMenu::everySnippetCopiesItsOwnFile()
 
 void TestPopupMenu::snippetContents_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("copied");
-
-    QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("NUL bytes") << QByteArray("x\0y", 3) << QString::fromUtf16(u"x\0y", 3);
-    QTest::newRow("UTF-8 with byte-order mark")
-        << QByteArray("\xEF\xBB\xBFna\xC3\xAFve\r\n") << QString::fromUtf8("naïve\r\n");
-    QTest::newRow("Windows-1252") << QByteArray("\x93hi\x94") << QString::fromUtf8("“hi”");
+    AddFileContentRows();
 }
 
 void TestPopupMenu::snippetContents()

@@ -140,23 +140,7 @@ void TestStripWindow::activationFocusesTheSinkAndRecordsWidth()
 
 void TestStripWindow::copy_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("copied");
-
-    QTest::newRow("one line") << QByteArray("Hello") << QString("Hello");
-    QTest::newRow("several lines, CR LF kept")
-        << QByteArray("Dear Sir,\r\n\r\nYours\r\n") << QString("Dear Sir,\r\n\r\nYours\r\n");
-    QTest::newRow("non-ASCII") << QByteArray("Gr\xC3\xBC\xC3\x9F"
-                                             "e \xE2\x9C\x93")
-                               << QString::fromUtf8("Grüße ✓");
-    QTest::newRow("longer than a line edit holds")
-        << QByteArray(100 * 1024, 'x') << QString(100 * 1024, 'x');
-    QTest::newRow("empty file") << QByteArray() << QString();
-    QTest::newRow("binary with NULs, not cut short")
-        << QByteArray("a\0b\0\x01c", 6) << QString::fromUtf16(u"a\0b\0\x01c", 6);
-    QTest::newRow("UTF-16 with byte-order mark")
-        << QByteArray("\xFF\xFEH\0\xE9\0\r\0\n\0", 10) << QString::fromUtf8("Hé\r\n");
-    QTest::newRow("Latin-1") << QByteArray("caf\xE9") << QString::fromUtf8("café");
+    AddFileContentRows();
 }
 
 void TestStripWindow::copy()

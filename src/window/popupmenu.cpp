@@ -1,27 +1,15 @@
 #include "window/popupmenu.h"
 
 #include "rules/libraryrules.h"
+#include "window/hintstyle.h"
 
 #include <QMenu>
-#include <QProxyStyle>
 
 #include <algorithm>
 
 namespace pastewren {
 
 namespace {
-
-// Long menus scroll instead of spreading over the screen in columns.
-class ScrollingMenuStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_Menu_Scrollable)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
 {
@@ -55,9 +43,8 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
     mnuMoreSnippets = mnuSnippets->addMenu(QStringLiteral("More"));
     mnuMoreSnippets->setObjectName(QStringLiteral("mnuMoreSnippets"));
     mnuMoreSnippets->menuAction()->setVisible(false);
-    auto* scrolling = new ScrollingMenuStyle;
-    scrolling->setParent(this);
-    mnuMoreSnippets->setStyle(scrolling);
+    // Long menus scroll instead of spreading over the screen in columns.
+    mnuMoreSnippets->setStyle(new HintStyle(QStyle::SH_Menu_Scrollable, 1, this));
     connect(mnuMoreSnippets, &QMenu::aboutToShow, this, &PopupMenu::FillMoreSnippets);
 
     mnuSnippetsFolder = AddItem(mnuHelp, "mnuSnippetsFolder", QStringLiteral("&Snippets Folder"));

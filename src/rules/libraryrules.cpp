@@ -49,9 +49,10 @@ bool IsLibraryFileName(QByteArrayView fileName)
            (ext[3] | 0x20) == 't';
 }
 
-QString DisplayName(const QString& fileName)
+QString DisplayName(QByteArrayView utf8FileName)
 {
-    return fileName.chopped(kExtensionLength);
+    // The extension is four ASCII bytes, so cutting the bytes cuts the same four characters.
+    return QString::fromUtf8(utf8FileName.chopped(kExtensionLength));
 }
 
 QString MenuCaption(const QString& displayName)
@@ -60,11 +61,6 @@ QString MenuCaption(const QString& displayName)
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     caption.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return caption;
-}
-
-QString EntryPath(const QString& folder, const QString& displayName)
-{
-    return Join(folder, displayName) + QStringLiteral(".txt");
 }
 
 QStringList EntryPathCandidates(const QString& folder, const QString& displayName)
@@ -127,11 +123,10 @@ QStringList DisplayNamesInListingOrder(const std::vector<QByteArrayView>& fileNa
                std::string_view(y.data(), std::size_t(y.size()));
     });
 
-    // The extension is four ASCII bytes, so cutting the bytes cuts the same four characters.
     QStringList names;
     names.reserve(qsizetype(keys.size()));
     for (const Key& key : keys)
-        names.append(QString::fromUtf8(fileNames[key.index].chopped(kExtensionLength)));
+        names.append(DisplayName(fileNames[key.index]));
     return names;
 }
 

@@ -19,18 +19,16 @@ bool IsLibraryFileName(QStringView fileName);
 bool IsLibraryFileName(QByteArrayView fileName);
 
 // What the user sees of a library file: its name less the last four characters.
-QString DisplayName(const QString& fileName);
+QString DisplayName(QByteArrayView utf8FileName);
 
 // A display name as a menu item shows it: an ampersand would otherwise mark an access key and a
 // tab would start the shortcut column.
 QString MenuCaption(const QString& displayName);
 
-// The file behind a display name is always found again from the name, never remembered.
-QString EntryPath(const QString& folder, const QString& displayName);
-
-// Every spelling of the entry path whose extension differs only in letter case, ".txt" first.
-// Windows finds "Notes.TXT" behind "Notes"; a case-sensitive file system needs to be asked for
-// each spelling in turn.
+// The file behind a display name is always found again from the name, never remembered: the
+// folder, the name and ".txt". These are every spelling of that path whose extension differs
+// only in letter case, ".txt" first: Windows finds "Notes.TXT" behind "Notes", a case-sensitive
+// file system needs to be asked for each spelling in turn.
 QStringList EntryPathCandidates(const QString& folder, const QString& displayName);
 
 // Puts library file names, as the file system gives them (UTF-8), in listing order: ascending by

@@ -45,7 +45,7 @@ void TestLibraryRules::libraryFileNames()
     QCOMPARE(IsLibraryFileName(QStringView(fileName)), isLibraryFile);
     QCOMPARE(IsLibraryFileName(QByteArrayView(fileName.toUtf8())), isLibraryFile);
     if (isLibraryFile)
-        QCOMPARE(DisplayName(fileName), displayName);
+        QCOMPARE(DisplayName(fileName.toUtf8()), displayName);
 }
 
 void TestLibraryRules::listingOrder_data()
@@ -91,7 +91,6 @@ void TestLibraryRules::entryPathCandidates()
     const QString folder = QDir::toNativeSeparators(QStringLiteral("/p/Templates"));
     const QStringList candidates = EntryPathCandidates(folder, QStringLiteral("Q&A"));
 
-    QCOMPARE(candidates.first(), EntryPath(folder, QStringLiteral("Q&A")));
     QCOMPARE(candidates.first(), folder + QDir::separator() + QStringLiteral("Q&A.txt"));
     QCOMPARE(candidates.size(), 8);
     QCOMPARE(QSet<QString>(candidates.begin(), candidates.end()).size(), 8);

@@ -97,7 +97,9 @@ std::optional<QByteArray> ReadWholeFile(const QString& path)
         ::close(fd);
         return std::nullopt;
     }
-    QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    // One byte more than the file holds, so that the read that finds its end needs no room of its
+    // own: growing a buffer of 100 MB copies it.
+    QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size())

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace pastewren::testing {
 
 StripFixture::StripFixture()
@@ -44,6 +46,29 @@ frmPastewren& StripFixture::Show()
 {
     Load().show();
     return *m_strip;
+}
+
+void AddSpoiledFileRows()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::newRow("deleted") << "delete";
+    QTest::newRow("replaced by a folder") << "folder";
+    QTest::newRow("replaced by a FIFO") << "fifo";
+    QTest::newRow("replaced by a link loop") << "loop";
+}
+
+bool Spoil(const QString& path, const QString& how)
+{
+    bool done = QFile::remove(path);
+    if (how == QLatin1String("folder"))
+        done = done && QDir().mkdir(path);
+    else if (how == QLatin1String("fifo"))
+        done = done && mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    else if (how == QLatin1String("loop"))
+        done = done && QFile::link(path, path);
+    if (!done)
+        QTest::qFail(qPrintable("cannot spoil " + path + " (" + how + ")"), __FILE__, __LINE__);
+    return done;
 }
 
 void AddFileContentRows()

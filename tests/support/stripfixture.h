@@ -40,6 +40,12 @@ private:
 // A mouse event's place, given in the strip's own twips and in the virtual desktop's.
 PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin);
 
+// Rows of ways a library file stops being readable after it was listed ("spoil", QString),
+// carried out by Spoil(): deleted, or replaced by a folder, a FIFO or a link to itself.
+void AddSpoiledFileRows();
+// Returns false, with a test failure, when the file could not be spoiled.
+bool Spoil(const QString& path, const QString& how);
+
 // Rows of library file contents ("content", QByteArray) and the text that must reach the
 // clipboard from them ("copied", QString): the same for templates and snippets.
 void AddFileContentRows();

@@ -9,8 +9,6 @@
 #include <QMenu>
 #include <QTest>
 
-#include <sys/stat.h>
-
 using namespace pastewren;
 using namespace pastewren::testing;
 
@@ -264,10 +262,7 @@ void TestPopupMenu::snippetsFolderIsAFile()
 
 void TestPopupMenu::unreadableSnippet_data()
 {
-    QTest::addColumn<QString>("spoil");
-    QTest::newRow("deleted after the menu opened") << "delete";
-    QTest::newRow("replaced by a folder") << "folder";
-    QTest::newRow("replaced by a FIFO") << "fifo";
+    AddSpoiledFileRows();
 }
 
 void TestPopupMenu::unreadableSnippet()
@@ -279,12 +274,8 @@ void TestPopupMenu::unreadableSnippet()
     fx.platform.clipboard = QStringLiteral("before");
     frmPastewren& strip = fx.Load();
     fx.platform.onPopupMenu = [&](QMenu*) {
-        QVERIFY(QFile::remove(path));
-        if (spoil == "folder")
-            QVERIFY(QDir().mkdir(path));
-        else if (spoil == "fifo")
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-        strip.popupMenu->mnuSnippet[0]->trigger();
+        if (Spoil(path, spoil))
+            strip.popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
 

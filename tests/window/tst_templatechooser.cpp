@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <sys/stat.h>
-
 using namespace pastewren;
 using namespace pastewren::testing;
 
@@ -118,12 +116,7 @@ void TestTemplateChooser::openingTheListRereadsTheFolder()
 
 void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead_data()
 {
-    QTest::addColumn<QString>("spoil");
-
-    QTest::newRow("deleted") << "delete";
-    QTest::newRow("replaced by a folder") << "folder";
-    QTest::newRow("replaced by a FIFO") << "fifo";
-    QTest::newRow("replaced by a link loop") << "loop";
+    AddSpoiledFileRows();
 }
 
 void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead()
@@ -135,13 +128,7 @@ void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead()
     const QString second = fx.Write("Templates/b.txt", "second");
     frmPastewren& strip = fx.Load();
 
-    QVERIFY(QFile::remove(second));
-    if (spoil == "folder")
-        QVERIFY(QDir().mkdir(second));
-    else if (spoil == "fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(second).constData(), 0644), 0);
-    else if (spoil == "loop")
-        QVERIFY(QFile::link(second, second));
+    QVERIFY(Spoil(second, spoil));
 
     strip.cmbSelectionList->setCurrentIndex(1);
     QCOMPARE(strip.txtComboText->FullText(), QString("first"));

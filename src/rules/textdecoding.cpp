@@ -52,32 +52,44 @@ QString DecodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
     return decoder.decode(bytes);
 }
 
+// The encoding, and for UTF-8 without a mark the text already decoded while checking it.
+struct Decision {
+    TextEncoding encoding;
+    std::optional<QString> utf8;
+};
+
+Decision Decide(QByteArrayView bytes)
+{
+    if (const auto marked = EncodingFromBom(bytes))
+        return {*marked, std::nullopt};
+    std::optional<QString> text = DecodeValidUtf8(bytes);
+    const TextEncoding encoding = text ? TextEncoding::Utf8 : TextEncoding::EightBit;
+    return {encoding, std::move(text)};
+}
+
 } // namespace
 
 TextEncoding DetectEncoding(QByteArrayView bytes)
 {
-    if (const auto marked = EncodingFromBom(bytes))
-        return *marked;
-    return DecodeValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::EightBit;
+    return Decide(bytes).encoding;
 }
 
 QString DecodeText(QByteArrayView bytes, const EightBitDecoder& eightBit)
 {
-    if (const auto marked = EncodingFromBom(bytes)) {
-        switch (*marked) {
-        case TextEncoding::Utf8WithBom:
-            // The mark decides; a broken sequence after it becomes a replacement character.
-            return QString::fromUtf8(bytes.sliced(kUtf8Bom.size()));
-        case TextEncoding::Utf16LittleEndian:
-            return DecodeUtf16(bytes, QStringDecoder::Utf16LE);
-        case TextEncoding::Utf16BigEndian:
-            return DecodeUtf16(bytes, QStringDecoder::Utf16BE);
-        default:
-            break;
-        }
+    Decision decision = Decide(bytes);
+    switch (decision.encoding) {
+    case TextEncoding::Utf8WithBom:
+        // The mark decides; a broken sequence after it becomes a replacement character.
+        return QString::fromUtf8(bytes.sliced(kUtf8Bom.size()));
+    case TextEncoding::Utf16LittleEndian:
+        return DecodeUtf16(bytes, QStringDecoder::Utf16LE);
+    case TextEncoding::Utf16BigEndian:
+        return DecodeUtf16(bytes, QStringDecoder::Utf16BE);
+    case TextEncoding::Utf8:
+        return *std::move(decision.utf8);
+    case TextEncoding::EightBit:
+        break;
     }
-    if (auto text = DecodeValidUtf8(bytes))
-        return *std::move(text);
     return eightBit(bytes);
 }
 

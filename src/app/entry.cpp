@@ -19,9 +19,8 @@ namespace {
 // Chooses how to reach the desktop before Qt starts, since Qt aborts when it finds none.
 bool PrepareDisplay()
 {
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const DisplayEnvironment env{
-        x11,
+        !qEnvironmentVariableIsEmpty("DISPLAY"),
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
         qgetenv("XDG_SESSION_TYPE") == "wayland",
         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
@@ -35,10 +34,8 @@ bool PrepareDisplay()
     }
     if (choice == DisplayChoice::ThroughX11)
         qputenv("QT_QPA_PLATFORM", "xcb");
-    const bool throughX11 =
-        choice == DisplayChoice::ThroughX11 || (choice == DisplayChoice::AsConfigured && x11 &&
-                                                !env.platformChosen && !env.waylandDisplay);
-    if (throughX11 && !native::CanReachX11Display()) {
+    const bool x11 = choice == DisplayChoice::X11 || choice == DisplayChoice::ThroughX11;
+    if (x11 && !native::CanReachX11Display()) {
         std::fprintf(stderr,
                      "pastewren: a graphical desktop is needed to show the strip, but the X "
                      "display \"%s\" cannot be reached.\n",

@@ -6,11 +6,11 @@ DisplayChoice ChooseDisplay(const DisplayEnvironment& env)
 {
     if (env.platformChosen)
         return DisplayChoice::AsConfigured;
-    if (!env.x11Display && !env.waylandDisplay)
-        return DisplayChoice::NoDesktop;
-    if ((env.waylandSession || env.waylandDisplay) && env.x11Display)
+    if (!env.x11Display)
+        return env.waylandDisplay ? DisplayChoice::AsConfigured : DisplayChoice::NoDesktop;
+    if (env.waylandSession || env.waylandDisplay)
         return DisplayChoice::ThroughX11;
-    return DisplayChoice::AsConfigured;
+    return DisplayChoice::X11;
 }
 
 } // namespace pastewren

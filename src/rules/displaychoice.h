@@ -12,8 +12,9 @@ struct DisplayEnvironment {
 
 enum class DisplayChoice {
     NoDesktop,    // nothing to show a window on: say so and stop
-    AsConfigured, // let Qt pick, or take the user's choice
-    ThroughX11,   // a Wayland session with XWayland at hand
+    AsConfigured, // take the user's choice, or let Qt pick Wayland
+    X11,          // an X11 session
+    ThroughX11,   // a Wayland session with XWayland at hand: X11 must be asked for
 };
 
 // Wayland refuses absolute window positions and always-on-top to its own clients, and the strip

@@ -21,7 +21,7 @@ void TestDisplayChoice::choose_data()
     QTest::addColumn<bool>("platformChosen");
     QTest::addColumn<DisplayChoice>("choice");
 
-    QTest::newRow("X11 session") << true << false << false << false << DisplayChoice::AsConfigured;
+    QTest::newRow("X11 session") << true << false << false << false << DisplayChoice::X11;
     QTest::newRow("Wayland with XWayland")
         << true << true << true << false << DisplayChoice::ThroughX11;
     QTest::newRow("Wayland display without session type")

@@ -91,10 +91,6 @@ frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget*
           static_cast<QWidget*>(picCaption), static_cast<QWidget*>(cmbSelectionList),
           static_cast<QWidget*>(txtComboText), static_cast<QWidget*>(cmdCopy)})
         control->raise();
-
-    fleTemplates.SetPath(TemplatesFolder());
-    fleSnippets.SetPath(SnippetsFolder());
-
     popupMenu = new PopupMenu(this);
 
     connect(cmbSelectionList, &QComboBox::currentIndexChanged, this,

@@ -91,6 +91,7 @@ frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget*
           static_cast<QWidget*>(picCaption), static_cast<QWidget*>(cmbSelectionList),
           static_cast<QWidget*>(txtComboText), static_cast<QWidget*>(cmdCopy)})
         control->raise();
+
     popupMenu = new PopupMenu(this);
 
     connect(cmbSelectionList, &QComboBox::currentIndexChanged, this,

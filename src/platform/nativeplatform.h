@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/systemsound.h"
 
 #include <QByteArrayView>
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 
@@ -30,5 +33,8 @@ void OpenDocument(const ShellRequest& request);
 
 // Decodes bytes in this system's 8-bit code page; Windows-1252 where the system has none.
 QString DecodeEightBit(QByteArrayView bytes);
+
+// The sound that tells the user an action is done; made at the first beep and kept.
+std::unique_ptr<SystemSound> MakeSystemSound();
 
 } // namespace pastewren::native

@@ -3,12 +3,23 @@
 
 #include "rules/textdecoding.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 #include <QWidget>
 
 namespace pastewren::native {
+
+namespace {
+
+// The user's alert sound, which is what Qt plays here.
+class AlertSound final : public SystemSound {
+public:
+    void Beep() override { QApplication::beep(); }
+};
+
+} // namespace
 
 void PrepareStripWindow(QWidget*)
 {
@@ -31,6 +42,11 @@ void OpenDocument(const ShellRequest& request)
 QString DecodeEightBit(QByteArrayView bytes)
 {
     return DecodeWindows1252(bytes);
+}
+
+std::unique_ptr<SystemSound> MakeSystemSound()
+{
+    return std::make_unique<AlertSound>();
 }
 
 } // namespace pastewren::native

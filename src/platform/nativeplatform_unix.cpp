@@ -1,9 +1,12 @@
 // Linux and the BSDs: X11 (directly or through XWayland) for the window, the desktop's opener
-// for documents, iconv for the 8-bit code page.
+// for documents, iconv for the 8-bit code page, the desktop's event sound for the beep.
 #include "platform/nativeplatform.h"
+
+#include "platform/desktopsound.h"
 
 #include "rules/textdecoding.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWidget>
@@ -185,6 +188,13 @@ QString DecodeEightBit(QByteArrayView bytes)
     if (codeset.isEmpty())
         return DecodeWindows1252(bytes);
     return DecodeCodePage(codeset, bytes);
+}
+
+std::unique_ptr<SystemSound> MakeSystemSound()
+{
+    // The X bell is silent on most desktops (GNOME alone turns it into a sound), so it is rung
+    // only where the desktop's sound cannot be played; on GNOME the two would sound twice.
+    return std::make_unique<DesktopSound>([] { QApplication::beep(); });
 }
 
 } // namespace pastewren::native

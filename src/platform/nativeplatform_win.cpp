@@ -10,6 +10,16 @@
 
 namespace pastewren::native {
 
+namespace {
+
+// The sound scheme's default sound; it plays on its own while the call returns.
+class MessageBeepSound final : public SystemSound {
+public:
+    void Beep() override { MessageBeep(MB_OK); }
+};
+
+} // namespace
+
 void PrepareStripWindow(QWidget*)
 {
     // A tool window has no taskbar button on Windows.
@@ -36,6 +46,11 @@ QString DecodeEightBit(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::System);
     return decoder.decode(bytes);
+}
+
+std::unique_ptr<SystemSound> MakeSystemSound()
+{
+    return std::make_unique<MessageBeepSound>();
 }
 
 } // namespace pastewren::native

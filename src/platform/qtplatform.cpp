@@ -24,9 +24,14 @@ void QtPlatform::SetClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
 void QtPlatform::Beep()
 {
-    QApplication::beep();
+    if (!m_sound)
+        m_sound = native::MakeSystemSound();
+    m_sound->Beep();
 }
 
 void QtPlatform::PrepareStripWindow(QWidget* window)

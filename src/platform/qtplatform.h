@@ -2,11 +2,20 @@
 
 #include "platform/platform.h"
 
+#include <memory>
+
 namespace pastewren {
+
+namespace native {
+class SystemSound;
+}
 
 // The real desktop, through Qt and, where Qt has no word for it, the system's own calls.
 class QtPlatform final : public Platform {
 public:
+    QtPlatform();
+    ~QtPlatform() override;
+
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
     void Beep() override;
@@ -23,6 +32,9 @@ public:
 
     QString ProgramFolder() override;
     QString CurrentDirectory() override;
+
+private:
+    std::unique_ptr<native::SystemSound> m_sound;
 };
 
 } // namespace pastewren

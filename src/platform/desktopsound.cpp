@@ -1,0 +1,145 @@
+#include "platform/desktopsound.h"
+
+#include <QObject>
+
+#include <canberra.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace pastewren::native {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kBellId = 1;
+
+// How long the program's end waits for the last sound to finish (the freedesktop bell is 0.14 s)
+// and then for the player to let go of the sound server; a server that does not answer by then
+// is left behind rather than keeping the program from ending.
+constexpr auto kLastSoundTime = 500ms;
+constexpr auto kStopTime = 1s;
+
+} // namespace
+
+struct DesktopSound::Player {
+    std::function<void()> fallback;
+    // Lives on the thread that made the DesktopSound; the fallback is queued to it.
+    std::unique_ptr<QObject> receiver = std::make_unique<QObject>();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool requested = false; // beeps asked for while one plays sound as one
+    bool stopping = false;
+    bool stopped = false;
+
+    ca_context* context = nullptr; // the player thread's alone
+
+    void Run();
+    bool Play();
+    void Close();
+    void RingFallback();
+};
+
+void DesktopSound::Player::Run()
+{
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return requested || stopping; });
+        if (stopping)
+            break;
+        requested = false;
+        lock.unlock();
+        const bool played = Play();
+        if (!played)
+            Close(); // opened afresh at the next beep, so a sound server started later is found
+        lock.lock();
+        if (!played && !stopping)
+            RingFallback();
+    }
+    lock.unlock();
+
+    if (context) {
+        // Cutting a sound short sounds like a fault, and libcanberra's ALSA output can crash
+        // when its context goes while it still plays.
+        const auto deadline = std::chrono::steady_clock::now() + kLastSoundTime;
+        int playing = 0;
+        while (ca_context_playing(context, kBellId, &playing) == CA_SUCCESS && playing &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        Close();
+    }
+    lock.lock();
+    stopped = true;
+    changed.notify_all();
+}
+
+bool DesktopSound::Player::Play()
+{
+    if (!context) {
+        if (ca_context_create(&context) != CA_SUCCESS) {
+            context = nullptr;
+            return false;
+        }
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Pastewren",
+                                CA_PROP_APPLICATION_ID, "org.example.Pastewren",
+                                CA_PROP_APPLICATION_ICON_NAME, "org.example.Pastewren", nullptr);
+        if (ca_context_open(context) != CA_SUCCESS)
+            return false;
+    }
+    // Returns once the sound server has taken the stream; the sound plays on without us. A
+    // server that has gone away fails here at once.
+    return ca_context_play(context, kBellId, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                           "Copied to the clipboard", nullptr) == CA_SUCCESS;
+}
+
+void DesktopSound::Player::Close()
+{
+    if (context)
+        ca_context_destroy(context);
+    context = nullptr;
+}
+
+void DesktopSound::Player::RingFallback()
+{
+    // Called with the mutex held, so the receiver is still there.
+    QMetaObject::invokeMethod(receiver.get(), fallback, Qt::QueuedConnection);
+}
+
+DesktopSound::DesktopSound(std::function<void()> fallback) : m_player(std::make_shared<Player>())
+{
+    m_player->fallback = std::move(fallback);
+}
+
+DesktopSound::~DesktopSound()
+{
+    if (!m_thread.joinable())
+        return;
+    std::unique_lock lock(m_player->mutex);
+    m_player->stopping = true;
+    m_player->changed.notify_all();
+    const bool stopped =
+        m_player->changed.wait_for(lock, kStopTime, [this] { return m_player->stopped; });
+    // The receiver goes now, on its own thread; the player rings no fallback once stopping.
+    m_player->receiver.reset();
+    lock.unlock();
+    if (stopped)
+        m_thread.join();
+    else
+        m_thread.detach(); // the player keeps its own share of the state
+}
+
+void DesktopSound::Beep()
+{
+    {
+        std::lock_guard lock(m_player->mutex);
+        m_player->requested = true;
+    }
+    if (!m_thread.joinable())
+        m_thread = std::thread([player = m_player] { player->Run(); });
+    m_player->changed.notify_one();
+}
+
+} // namespace pastewren::native

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/systemsound.h"
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace pastewren::native {
+
+// The desktop's own event sound (the sound theme's "bell"), played through libcanberra, so that
+// the user's sound server, output device and event volume apply. Talking to the sound server
+// can take tens of milliseconds, and as long as the server takes to answer, so it is done on a
+// thread of its own and Beep only hands the request over.
+class DesktopSound final : public SystemSound {
+public:
+    // `fallback` is run instead of the sound, on the thread that made this object (through its
+    // event loop), whenever the sound cannot be played: no sound server, no output, no theme.
+    explicit DesktopSound(std::function<void()> fallback);
+    ~DesktopSound() override;
+
+    DesktopSound(const DesktopSound&) = delete;
+    DesktopSound& operator=(const DesktopSound&) = delete;
+
+    void Beep() override;
+
+private:
+    struct Player;
+    std::shared_ptr<Player> m_player;
+    std::thread m_thread;
+};
+
+} // namespace pastewren::native

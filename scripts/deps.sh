@@ -4,12 +4,14 @@
 # tests, the benchmarks and the packaging checks use; "time" what the benchmarks add.
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
+run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev)
 test_packages=(
     xvfb openbox xdotool xclip x11-utils wmctrl    # a private desktop to drive the real program
     clang-format                                    # the sources' format
     libbenchmark-dev                                # the benchmarks are built with the tests
     desktop-file-utils appstream dpkg-dev file      # the install and the Debian package
+    pulseaudio pulseaudio-utils sox libxcb-xkb-dev  # the beep: a private sound server, X bells
+    libcanberra-pulse sound-theme-freedesktop       # the sound itself
 )
 
 case "${1:-run}" in

@@ -15,10 +15,14 @@ grep -qx ' Package: pastewren' <<<"$info" || fail "package name: $info"
 grep -q '^ Version: [0-9]\+\.[0-9]\+\.[0-9]\+$' <<<"$info" || fail "version: $info"
 grep -q '^ Section: utils$' <<<"$info" || fail "section: $info"
 depends=$(grep '^ Depends:' <<<"$info")
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libc6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libcanberra0 libc6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-echo "ok: control fields ($depends)"
+recommends=$(grep '^ Recommends:' <<<"$info") || fail "no Recommends: $info"
+for package in libcanberra-pulse sound-theme-freedesktop; do
+    grep -q "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
+echo "ok: control fields ($depends;$recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/pastewren ./usr/share/applications/org.example.Pastewren.desktop \

@@ -11,7 +11,9 @@ export PASTEWREN_BINARY=$build/pastewren
 bare=$build/bench/bare_strip
 mapwatch=$build/bench/mapwatch
 source "$here/../tests/e2e/desktop.sh"
+source "$here/../tests/e2e/soundserver.sh"
 start_desktop
+start_sound_server
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
@@ -160,6 +162,16 @@ for ((run = 0; run < runs; run++)); do
     sample memory_100mb "$(peak_mb "$big100/pastewren")"
 done
 sample idle_ticks "$(idle_ticks "$empty")"
+
+# Copy's handler with the desktop's sound and with the X bell, in-process on this desktop and
+# its private sound server: medians of 20 copies each.
+QT_QPA_PLATFORM=xcb "$build/bench/pastewren_bench" --benchmark_filter='^(CopyWith|FirstCopyWith)' \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /_median"$/ {
+        name = $1; gsub(/"|\/.*/, "", name)
+        key = name == "CopyWithSound" ? "copy_sound" : name == "CopyWithXBell" ? "copy_xbell" : "copy_first_sound"
+        print key, $3
+    }'
 
 for name in start_bare start_empty start_10k dropdown_10 dropdown_10k copy_xclip copy_10mb \
     memory_bare memory_idle memory_100mb idle_ticks; do

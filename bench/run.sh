@@ -14,8 +14,9 @@ scripts/deps.sh time
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$build/bench/pastewren_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv >"$out/inprocess.csv" 2>/dev/null
+# The copies with a beep need a desktop and a sound server: bench/process.sh runs them.
+"$build/bench/pastewren_bench" --benchmark_filter=-Copy --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv >"$out/inprocess.csv" 2>/dev/null
 bash bench/process.sh "$build" >"$out/process.txt"
 
 awk -F, -v process="$out/process.txt" '
@@ -44,6 +45,10 @@ awk -F, -v process="$out/process.txt" '
         row("start to strip mapped, 10,000 templates", "start_10k", "start_bare", "at most 1.3x", "ms")
         row("drop-down click to list shown, 10,000 templates (10 templates)", "dropdown_10k", "dropdown_10", "at most 2x", "ms")
         row("Copy 10 MB until another program has it (xclip to xclip)", "copy_10mb", "copy_xclip", "at most 2x", "ms")
+        printf "| Copy'"'"'s handler with the desktop'"'"'s bell sound (with the X bell) | %.3g ms | %.3g ms | %+.2f ms | at most +5 ms |\n",
+            v["copy_sound"], v["copy_xbell"], v["copy_sound"] - v["copy_xbell"]
+        printf "| the first Copy'"'"'s handler with the sound (sound server reached on its own thread) | %.3g ms | %.3g ms | %+.2f ms | |\n",
+            v["copy_first_sound"], v["copy_xbell"], v["copy_first_sound"] - v["copy_xbell"]
         printf "| idle CPU over 10 s | %d ticks | 0 ticks | | zero |\n", v["idle_ticks"]
         printf "| peak memory, idle (bare Qt strip) | %.1f MB | %.1f MB | +%.1f MB | at most +3 MB |\n",
             v["memory_idle"], v["memory_bare"], v["memory_idle"] - v["memory_bare"]

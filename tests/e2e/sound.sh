@@ -8,25 +8,7 @@ T=$PROGRAM_DIR/Templates
 mkdir -p "$T"
 printf 'Dear customer,\r\n' >"$T/a letter.txt"
 
-# Only the private server is ever reached: no autospawn, and no sound hardware is loaded (-n
-# reads no configuration; the null sink and the socket are all there is).
-printf 'autospawn = no\n' >"$E2E_WORK/client.conf"
-export PULSE_CLIENTCONFIG=$E2E_WORK/client.conf
-SINK=pastewren_test
-PULSE_PID=""
-start_sound_server() {
-    pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n \
-        --load="module-null-sink sink_name=$SINK" --load=module-native-protocol-unix \
-        >>"$E2E_WORK/pulseaudio.log" 2>&1 &
-    PULSE_PID=$!
-    E2E_PIDS+=($PULSE_PID)
-    wait_for 100 pactl info || fail "the sound server did not start"
-}
-stop_sound_server() {
-    kill "$PULSE_PID"
-    wait "$PULSE_PID" 2>/dev/null || true
-    wait_for 50 sh -c '! pactl info' || fail "the sound server did not stop"
-}
+source "$(dirname "$0")/soundserver.sh"
 
 # Records the sink's monitor while a command runs and for two seconds of sound after it; prints
 # the peak amplitude of the recording (0 to 1). A null sink's monitor hands its sound over in

@@ -2,8 +2,7 @@
 # folder that start_desktop made, so that only it is ever reached. Source after desktop.sh.
 # Nothing is loaded for sound hardware (-n reads no configuration: the null sink and the socket
 # are all there is), and no client starts a server of its own (autospawn is off).
-printf 'autospawn = no\n' >"$E2E_WORK/client.conf"
-export PULSE_CLIENTCONFIG=$E2E_WORK/client.conf
+export PULSE_CLIENTCONFIG=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/pulse-client.conf
 SINK=pastewren_test
 PULSE_PID=""
 

@@ -164,7 +164,12 @@ done
 sample idle_ticks "$(idle_ticks "$empty")"
 
 # Copy's handler with the desktop's sound and with the X bell, in-process on this desktop and
-# its private sound server: medians of 20 copies each.
+# its private sound server: medians of 20 copies each. A settings daemon publishes the sound
+# theme, as on a full desktop, so each beep asks for it.
+printf 'Net/SoundThemeName "freedesktop"\n' >"$E2E_WORK/xsettingsd.conf"
+xsettingsd -c "$E2E_WORK/xsettingsd.conf" >"$E2E_WORK/xsettingsd.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 50 grep -q "Took ownership" "$E2E_WORK/xsettingsd.log"
 QT_QPA_PLATFORM=xcb "$build/bench/pastewren_bench" --benchmark_filter='^(CopyWith|FirstCopyWith)' \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     awk -F, '$1 ~ /_median"$/ {

@@ -10,7 +10,8 @@ test_packages=(
     clang-format                                    # the sources' format
     libbenchmark-dev                                # the benchmarks are built with the tests
     desktop-file-utils appstream dpkg-dev file      # the install and the Debian package
-    pulseaudio pulseaudio-utils sox libxcb-xkb-dev  # the beep: a private sound server, X bells
+    pulseaudio pulseaudio-utils sox libxcb-xkb-dev  # the beep: a private sound server, X bells,
+    xsettingsd                                      # the sound theme in the desktop settings
     libcanberra-pulse sound-theme-freedesktop       # the sound itself
 )
 

@@ -32,13 +32,14 @@ struct DesktopSound::Player {
     std::mutex mutex;
     std::condition_variable changed;
     bool requested = false; // beeps asked for while one plays sound as one
+    std::string theme;      // the sound theme of the latest beep asked for
     bool stopping = false;
     bool stopped = false;
 
     ca_context* context = nullptr; // the player thread's alone
 
     void Run();
-    bool Play();
+    bool Play(const std::string& theme);
     void Close();
     void RingFallback();
 };
@@ -51,8 +52,9 @@ void DesktopSound::Player::Run()
         if (stopping)
             break;
         requested = false;
+        const std::string chosenTheme = theme;
         lock.unlock();
-        const bool played = Play();
+        const bool played = Play(chosenTheme);
         if (!played)
             Close(); // opened afresh at the next beep, so a sound server started later is found
         lock.lock();
@@ -76,7 +78,7 @@ void DesktopSound::Player::Run()
     changed.notify_all();
 }
 
-bool DesktopSound::Player::Play()
+bool DesktopSound::Player::Play(const std::string& theme)
 {
     if (!context) {
         if (ca_context_create(&context) != CA_SUCCESS) {
@@ -89,10 +91,20 @@ bool DesktopSound::Player::Play()
         if (ca_context_open(context) != CA_SUCCESS)
             return false;
     }
+    ca_proplist* sound = nullptr;
+    if (ca_proplist_create(&sound) != CA_SUCCESS)
+        return false;
+    ca_proplist_sets(sound, CA_PROP_EVENT_ID, "bell");
+    ca_proplist_sets(sound, CA_PROP_EVENT_DESCRIPTION, "Copied to the clipboard");
+    // A theme that lacks the bell falls back to the freedesktop theme's.
+    if (!theme.empty())
+        ca_proplist_sets(sound, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str());
     // Returns once the sound server has taken the stream; the sound plays on without us. A
     // server that has gone away fails here at once.
-    return ca_context_play(context, kBellId, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                           "Copied to the clipboard", nullptr) == CA_SUCCESS;
+    const bool played =
+        ca_context_play_full(context, kBellId, sound, nullptr, nullptr) == CA_SUCCESS;
+    ca_proplist_destroy(sound);
+    return played;
 }
 
 void DesktopSound::Player::Close()
@@ -108,7 +120,8 @@ void DesktopSound::Player::RingFallback()
     QMetaObject::invokeMethod(receiver.get(), fallback, Qt::QueuedConnection);
 }
 
-DesktopSound::DesktopSound(std::function<void()> fallback) : m_player(std::make_shared<Player>())
+DesktopSound::DesktopSound(std::function<void()> fallback, std::function<std::string()> themeName)
+    : m_themeName(std::move(themeName)), m_player(std::make_shared<Player>())
 {
     m_player->fallback = std::move(fallback);
 }
@@ -133,9 +146,13 @@ DesktopSound::~DesktopSound()
 
 void DesktopSound::Beep()
 {
+    // Asked here, on the caller's thread, which owns the desktop connection; a theme changed in
+    // the desktop's settings applies from the next beep.
+    std::string theme = m_themeName ? m_themeName() : std::string();
     {
         std::lock_guard lock(m_player->mutex);
         m_player->requested = true;
+        m_player->theme = std::move(theme);
     }
     if (!m_thread.joinable())
         m_thread = std::thread([player = m_player] { player->Run(); });

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace pastewren::native {
@@ -16,7 +17,8 @@ class DesktopSound final : public SystemSound {
 public:
     // `fallback` is run instead of the sound, on the thread that made this object (through its
     // event loop), whenever the sound cannot be played: no sound server, no output, no theme.
-    explicit DesktopSound(std::function<void()> fallback);
+    // `themeName` tells, at each beep, the sound theme the user chose; empty for the default.
+    DesktopSound(std::function<void()> fallback, std::function<std::string()> themeName);
     ~DesktopSound() override;
 
     DesktopSound(const DesktopSound&) = delete;
@@ -26,6 +28,7 @@ public:
 
 private:
     struct Player;
+    std::function<std::string()> m_themeName;
     std::shared_ptr<Player> m_player;
     std::thread m_thread;
 };

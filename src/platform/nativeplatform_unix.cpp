@@ -3,6 +3,7 @@
 #include "platform/nativeplatform.h"
 
 #include "platform/desktopsound.h"
+#include "platform/xsettings.h"
 
 #include "rules/textdecoding.h"
 
@@ -92,6 +93,13 @@ QByteArray EightBitCodeset()
         upper == "ASCII" || upper == "US-ASCII")
         return {};
     return codeset;
+}
+
+// The sound theme the user chose in the desktop's settings; empty where none is published.
+std::string SoundThemeName()
+{
+    xcb_connection_t* connection = X11Connection();
+    return connection ? XSettingsString(connection, "Net/SoundThemeName") : std::string();
 }
 
 } // namespace
@@ -194,7 +202,7 @@ std::unique_ptr<SystemSound> MakeSystemSound()
 {
     // The X bell is silent on most desktops (GNOME alone turns it into a sound), so it is rung
     // only where the desktop's sound cannot be played; on GNOME the two would sound twice.
-    return std::make_unique<DesktopSound>([] { QApplication::beep(); });
+    return std::make_unique<DesktopSound>([] { QApplication::beep(); }, SoundThemeName);
 }
 
 } // namespace pastewren::native

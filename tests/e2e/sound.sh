@@ -68,6 +68,29 @@ loud "$peak" || fail "the second Copy was not heard: peak $peak"
 pass "every Copy is heard (peak $peak)"
 expect_bells 0 "no X bell rings when the sound plays"
 
+# The sound theme the user chose in the desktop's settings (published as XSETTINGS, here by
+# xsettingsd) is the one played: a theme of our own whose bell is a loud tone.
+theme=$HOME/.local/share/sounds/pastewren-test
+mkdir -p "$theme/stereo"
+printf '[Sound Theme]\nName=Test\nInherits=freedesktop\nDirectories=stereo\n\n[stereo]\nOutputProfile=stereo\n' \
+    >"$theme/index.theme"
+sox -n -r 44100 -c 2 -b 16 -e signed "$theme/stereo/bell.wav" synth 0.3 sine 880 vol 0.9
+printf 'Net/SoundThemeName "pastewren-test"\n' >"$E2E_WORK/xsettingsd.conf"
+xsettingsd -c "$E2E_WORK/xsettingsd.conf" >"$E2E_WORK/xsettingsd.log" 2>&1 &
+XSETTINGS_PID=$!
+E2E_PIDS+=($XSETTINGS_PID)
+wait_for 50 grep -q "Took ownership of selection _XSETTINGS_S0" "$E2E_WORK/xsettingsd.log" ||
+    fail "xsettingsd did not start: $(cat "$E2E_WORK/xsettingsd.log")"
+peak=$(peak_while copy)
+awk -v p="$peak" 'BEGIN {exit !(p > 0.6)}' || fail "the chosen theme's bell was not played: peak $peak"
+pass "the sound theme chosen in the desktop's settings is played (peak $peak)"
+kill "$XSETTINGS_PID"
+wait "$XSETTINGS_PID" 2>/dev/null || true
+peak=$(peak_while copy)
+loud "$peak" && awk -v p="$peak" 'BEGIN {exit !(p < 0.6)}' ||
+    fail "without a chosen theme the freedesktop bell should play: peak $peak"
+pass "without a chosen theme, the freedesktop theme's bell (peak $peak)"
+
 # The sound server goes away while the strip runs: the X bell rings instead, and Copy works on.
 stop_sound_server
 take_clipboard

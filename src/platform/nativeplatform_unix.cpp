@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <iterator>
 #include <langinfo.h>
 #include <memory>
 #include <vector>
@@ -36,27 +38,56 @@ struct WmAtoms {
     xcb_atom_t above = XCB_ATOM_NONE;
     xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
     xcb_atom_t skipPager = XCB_ATOM_NONE;
+    xcb_atom_t windowType = XCB_ATOM_NONE;
+    xcb_atom_t typeDock = XCB_ATOM_NONE;
+    xcb_atom_t typeUtility = XCB_ATOM_NONE;
+    xcb_atom_t desktop = XCB_ATOM_NONE;
+    xcb_atom_t supportingWmCheck = XCB_ATOM_NONE;
+    xcb_atom_t wmName = XCB_ATOM_NONE;
+    xcb_atom_t utf8String = XCB_ATOM_NONE;
 };
 
 const WmAtoms& Atoms(xcb_connection_t* connection)
 {
     static const WmAtoms atoms = [connection] {
-        const char* const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE",
-                                     "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
-        xcb_intern_atom_cookie_t cookies[4];
-        for (int i = 0; i < 4; ++i) {
+        const char* const names[] = {"_NET_WM_STATE",
+                                     "_NET_WM_STATE_ABOVE",
+                                     "_NET_WM_STATE_SKIP_TASKBAR",
+                                     "_NET_WM_STATE_SKIP_PAGER",
+                                     "_NET_WM_WINDOW_TYPE",
+                                     "_NET_WM_WINDOW_TYPE_DOCK",
+                                     "_NET_WM_WINDOW_TYPE_UTILITY",
+                                     "_NET_WM_DESKTOP",
+                                     "_NET_SUPPORTING_WM_CHECK",
+                                     "_NET_WM_NAME",
+                                     "UTF8_STRING"};
+        constexpr int count = static_cast<int>(std::size(names));
+        xcb_intern_atom_cookie_t cookies[count];
+        for (int i = 0; i < count; ++i) {
             cookies[i] = xcb_intern_atom(connection, 0,
                                          static_cast<uint16_t>(std::strlen(names[i])), names[i]);
         }
-        xcb_atom_t found[4];
-        for (int i = 0; i < 4; ++i) {
+        xcb_atom_t found[count];
+        for (int i = 0; i < count; ++i) {
             std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
                 xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
             found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
-        return WmAtoms{found[0], found[1], found[2], found[3]};
+        return WmAtoms{found[0], found[1], found[2], found[3], found[4], found[5],
+                       found[6], found[7], found[8], found[9], found[10]};
     }();
     return atoms;
+}
+
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+PropertyReply GetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                          xcb_atom_t type)
+{
+    return PropertyReply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
+        &std::free);
 }
 
 xcb_window_t Root(xcb_connection_t* connection)
@@ -134,28 +165,54 @@ void PrepareStripWindow(QWidget* window)
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
-    // Qt gives a tool window no taskbar state of its own; added to the window's state before it
-    // is mapped, the window manager keeps it out of the taskbar and the pager from the start.
     const auto id = static_cast<xcb_window_t>(window->winId());
     const WmAtoms& atoms = Atoms(connection);
-    const xcb_atom_t wmState = atoms.state;
+
+    // Qt gives a tool window no taskbar state of its own; added to the window's state before it
+    // is mapped, the window manager keeps it out of the taskbar and the pager from the start.
     std::vector<xcb_atom_t> states;
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, id, wmState, XCB_ATOM_ATOM, 0, 1024),
-                               nullptr),
-        &std::free);
-    if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        states.assign(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+    if (const PropertyReply reply = GetProperty(connection, id, atoms.state, XCB_ATOM_ATOM);
+        reply && reply->format == 32) {
+        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        states.assign(held, held + xcb_get_property_value_length(reply.get()) / 4);
     }
     for (const xcb_atom_t atom : {atoms.skipTaskbar, atoms.skipPager}) {
         if (std::find(states.begin(), states.end(), atom) == states.end())
             states.push_back(atom);
     }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, wmState, XCB_ATOM_ATOM, 32,
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.state, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(states.size()), states.data());
+
+    // As a dock, the strip is left where it puts itself (window managers keep ordinary windows
+    // that move themselves on screen, which would forbid parking it off an edge) and a click on
+    // it leaves the keyboard focus with the program the user is typing in. Qt rewrites the type
+    // whenever the window's flags change, so they must not change after this.
+    const xcb_atom_t types[] = {atoms.typeDock, atoms.typeUtility};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.windowType, XCB_ATOM_ATOM, 32,
+                        2, types);
+
+    // On every workspace: set before the map for the window managers that read it then, and
+    // asked for once more when mapped, since KWin reads it only as a request.
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.desktop, XCB_ATOM_CARDINAL, 32,
+                        1, &allDesktops);
     xcb_flush(connection);
+    QTimer::singleShot(0, window, [window] {
+        if (xcb_connection_t* mapped = X11Connection()) {
+            xcb_client_message_event_t message{};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = static_cast<xcb_window_t>(window->winId());
+            message.type = Atoms(mapped).desktop;
+            message.data.data32[0] = 0xFFFFFFFF;
+            message.data.data32[1] = 1; // the request comes from an ordinary application
+            xcb_send_event(mapped, 0, Root(mapped),
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&message));
+            xcb_flush(mapped);
+        }
+    });
 }
 
 void SetTopMost(QWidget* window, bool onTop)

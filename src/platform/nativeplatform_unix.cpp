@@ -2,6 +2,7 @@
 // for documents, iconv for the 8-bit code page.
 #include "platform/nativeplatform.h"
 
+#include "rules/striprole.h"
 #include "rules/textdecoding.h"
 
 #include <QGuiApplication>
@@ -111,6 +112,22 @@ void RequestWmState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_
                    reinterpret_cast<const char*>(&message));
 }
 
+// The name the running window manager gives itself, empty when none runs.
+QString WindowManagerName(xcb_connection_t* connection)
+{
+    const WmAtoms& atoms = Atoms(connection);
+    const PropertyReply check =
+        GetProperty(connection, Root(connection), atoms.supportingWmCheck, XCB_ATOM_WINDOW);
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
+        return {};
+    const auto manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const PropertyReply name = GetProperty(connection, manager, atoms.wmName, atoms.utf8String);
+    if (!name || name->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
 // The system's 8-bit code page when the locale has one; none for UTF-8 and plain ASCII locales.
 QByteArray EightBitCodeset()
 {
@@ -184,12 +201,14 @@ void PrepareStripWindow(QWidget* window)
                         static_cast<uint32_t>(states.size()), states.data());
 
     // As a dock, the strip is left where it puts itself (window managers keep ordinary windows
-    // that move themselves on screen, which would forbid parking it off an edge) and a click on
-    // it leaves the keyboard focus with the program the user is typing in. Qt rewrites the type
+    // that move themselves on screen, which would forbid parking it off an edge), stays out of
+    // the window list and above the other windows. Qt rewrites the type
     // whenever the window's flags change, so they must not change after this.
-    const xcb_atom_t types[] = {atoms.typeDock, atoms.typeUtility};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.windowType, XCB_ATOM_ATOM, 32,
-                        2, types);
+    if (ChooseStripRole(WindowManagerName(connection)) == StripRole::Dock) {
+        const xcb_atom_t types[] = {atoms.typeDock, atoms.typeUtility};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.windowType, XCB_ATOM_ATOM,
+                            32, 2, types);
+    }
 
     // On every workspace: set before the map for the window managers that read it then, and
     // asked for once more when mapped, since KWin reads it only as a request.

@@ -21,7 +21,7 @@ wm_settle
 expect_focus_kept() {
     local what=$1 focus
     sleep 0.2
-    focus=$(xdotool getwindowfocus)
+    focus=$(xdotool getwindowfocus 2>/dev/null) || focus=0
     [ $((focus)) = $((typing)) ] || fail "$what took the focus from the xterm (to $focus)"
     pass "$what leaves the focus in the xterm"
 }
@@ -59,18 +59,18 @@ click_strip 704 10
 answer_dialog 'Are you sure\?' Escape
 wait_menus_closed
 kill -0 "$STRIP_PID" || fail "Escape ended the program"
-expect_focus_kept "the Exit question, answered No,"
+if [ "$WM_REFOCUS" = yes ]; then
+    expect_focus_kept "the Exit question, answered No,"
+else
+    sleep 0.2
+    focus=$(xdotool getwindowfocus 2>/dev/null) || focus=0 # the pointer's window, or none
+    [ "$((focus))" != "$((STRIP_WID))" ] || fail "the strip kept the focus after its question"
+    pass "the Exit question, answered No, leaves the focus to $E2E_WM"
+fi
 
 # Every workspace.
-if [ "$WM_DESKS" = yes ]; then
-    wmctrl -n 2
-    wait_for 40 sh -c '[ "$(wmctrl -d | wc -l)" -ge 2 ]' || fail "no second workspace: $(wmctrl -d)"
-    wmctrl -s 1
-    wait_for 40 sh -c 'wmctrl -d | grep -q "^1 *\*"' || fail "the second workspace is not shown: $(wmctrl -d)"
-    wm_settle
-    desktop=$(xprop -id "$STRIP_WID" _NET_WM_DESKTOP)
-    [[ $desktop == *"= 4294967295" ]] || fail "not on every workspace: $desktop"
-    xwininfo -id "$STRIP_WID" | grep -q IsViewable || fail "the strip is not shown on workspace 2"
-    pass "on every workspace: shown on the second one"
-    wmctrl -s 0
-fi
+wm_second_workspace
+desktop=$(xprop -id "$STRIP_WID" _NET_WM_DESKTOP)
+[[ $desktop == *"= 4294967295" ]] || fail "not on every workspace: $desktop"
+xwininfo -id "$STRIP_WID" | grep -q IsViewable || fail "the strip is not shown on workspace 2"
+pass "on every workspace: shown on the second one"

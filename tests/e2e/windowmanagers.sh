@@ -13,29 +13,32 @@ E2E_WM=${E2E_WM:-openbox}
 #   inset   pixels it keeps the strip inside the screen's top and bottom edges
 #   keep    pixels of an expanded strip it keeps in sight at the right edge, beyond the strip's
 #           own limit (0: none of its own)
-#   desks   whether it has a second workspace to switch to (yes/no)
+#   switch  how to go to a second workspace: ewmh (asks for two, then switches with wmctrl) or
+#           i3 (its own command: i3 makes workspaces as they are named)
+#   refocus whether the program that had the focus gets it back when a dialog of the strip
+#           closes (no: fluxbox and i3 leave it to the pointer)
 #   package the Debian package it comes in
 #   command how it is started on the test's display
 e2e_wm_table() {
     cat <<'TABLE'
-# name   settle enter inset keep desks package  command
-openbox  0.3    0     0     71   yes   openbox  openbox --sm-disable
-mutter   0.5    0     0     0    yes   mutter   dbus-run-session -- mutter --x11 --replace --sm-disable
-kwin     0.5    0.02  0     0    yes   kwin-x11 dbus-run-session -- kwin_x11 --replace
-xfwm4    0.5    0     0     0    yes   xfwm4    dbus-run-session -- xfwm4 --replace
-icewm    0.5    0     0     0    yes   icewm    icewm
-fluxbox  0.5    0     0     0    yes   fluxbox  fluxbox
-i3       0.5    0     0     0    yes   i3-wm    i3 -c @I3CONFIG@
+# name   settle enter inset keep switch refocus package  command
+openbox  0.3    0     0     0    ewmh   yes     openbox  openbox --sm-disable
+mutter   0.5    0     0     0    ewmh   yes     mutter   dbus-run-session -- mutter --x11 --replace --sm-disable
+kwin     0.5    0.02  0     0    ewmh   yes     kwin-x11 dbus-run-session -- kwin_x11 --replace
+xfwm4    0.5    0     0     0    ewmh   yes     xfwm4    dbus-run-session -- xfwm4 --replace
+icewm    0.5    0     0     0    ewmh   yes     icewm    icewm
+fluxbox  0.5    0     0     0    ewmh   no      fluxbox  fluxbox
+i3       0.5    0     0     0    i3     no      i3-wm    i3 -c @I3CONFIG@
 TABLE
 }
 
-# Reads the chosen window manager's row into WM_SETTLE, WM_ENTER, WM_INSET, WM_KEEP, WM_DESKS,
-# WM_PACKAGE and WM_COMMAND (an array).
+# Reads the chosen window manager's row into WM_SETTLE, WM_ENTER, WM_INSET, WM_KEEP, WM_SWITCH,
+# WM_REFOCUS, WM_PACKAGE and WM_COMMAND (an array).
 e2e_wm_read() {
     local row
     row=$(e2e_wm_table | awk -v wm="$E2E_WM" '$1 == wm')
     [ -n "$row" ] || fail "no window manager called '$E2E_WM' in the table"
-    read -r _ WM_SETTLE WM_ENTER WM_INSET WM_KEEP WM_DESKS WM_PACKAGE row <<<"$row"
+    read -r _ WM_SETTLE WM_ENTER WM_INSET WM_KEEP WM_SWITCH WM_REFOCUS WM_PACKAGE row <<<"$row"
     read -r -a WM_COMMAND <<<"${row//@I3CONFIG@/$E2E_WORK/i3.config}"
 }
 
@@ -69,4 +72,19 @@ wm_settle() { sleep "$WM_SETTLE"; }
 wm_click() {
     [ "$WM_ENTER" = 0 ] || sleep "$WM_ENTER"
     xdotool click "$@"
+}
+
+# Goes to the second workspace and waits until it is the current one.
+wm_second_workspace() {
+    case $WM_SWITCH in
+    ewmh)
+        wmctrl -n 2
+        wait_for 40 sh -c '[ "$(wmctrl -d | wc -l)" -ge 2 ]' || fail "no second workspace: $(wmctrl -d)"
+        wmctrl -s 1
+        ;;
+    i3) i3-msg -q workspace 2 ;;
+    esac
+    wait_for 40 sh -c 'wmctrl -d | grep -q "^1 *\*"' ||
+        fail "the second workspace is not shown: $(wmctrl -d)"
+    wm_settle
 }

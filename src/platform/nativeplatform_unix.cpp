@@ -5,7 +5,9 @@
 #include "rules/striprole.h"
 #include "rules/textdecoding.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -175,6 +177,25 @@ bool CanReachX11Display()
     const bool reachable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return reachable;
+}
+
+bool QtWaylandSupportInstalled()
+{
+    // Where Qt looks for its platforms: its own plugin folder, the folders the user adds, and a
+    // platform folder the user names.
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                        QStringLiteral("/platforms")};
+    for (const QString& folder :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
+        folders.append(folder + QStringLiteral("/platforms"));
+    if (const QString folder = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+        !folder.isEmpty())
+        folders.append(folder);
+    for (const QString& folder : std::as_const(folders)) {
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void PrepareStripWindow(QWidget* window)

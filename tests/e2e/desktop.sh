@@ -11,12 +11,21 @@ STRIP_PID=""
 STRIP_WID=""
 
 e2e_cleanup() {
-    local pid
-    for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    local pid i
+    # Window managers and sessions first, while their display is still there to leave; whatever
+    # of a group has not ended after two seconds is killed.
     for pid in "${E2E_GROUPS[@]}"; do
         kill -- "-$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_GROUPS[@]}"; do
+        for ((i = 0; i < 40; i++)); do
+            kill -0 -- "-$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL -- "-$pid" 2>/dev/null || true
+    done
+    for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
     done
     for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}" "${E2E_GROUPS[@]}"; do
         wait "$pid" 2>/dev/null || true
@@ -53,7 +62,8 @@ wait_for() {
     return 1
 }
 
-start_desktop() {
+# Starts Xvfb alone and points everything started after it there.
+start_x_server() {
     mkdir -m 700 "$E2E_WORK/runtime" "$E2E_WORK/home"
     Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1280x800x24}" -dpi 96 -nolisten tcp -noreset \
         5>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
@@ -63,6 +73,10 @@ start_desktop() {
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" QT_QPA_PLATFORM=xcb
     unset XDG_CURRENT_DESKTOP DESKTOP_SESSION BROWSER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY \
         XDG_SESSION_TYPE || true
+}
+
+start_desktop() {
+    start_x_server
     start_window_manager
     xdotool mousemove 1000 700
 }

@@ -38,12 +38,10 @@ expect_geometry "0 0 32 24" "collapsing a parked strip pulls it back to the edge
 drag 10 12 1279 212
 expect_geometry "1248 200 32 24" "dragged past the right edge, it ends at SW - 483 twips"
 
-# Expanded there, the strip keeps its place; the window manager may pull it further in, since
-# it keeps a tenth of any window on screen, but never further out.
+# Expanded there, the strip keeps its place.
 double_click 1260 212
-expect_geometry "12[0-4][0-9] 200 714 24" "expanding at the right edge restores the full width"
-read -r sx _ _ _ < <(window_geometry "$STRIP_WID")
-[ "$sx" -le 1248 ] || fail "expanded strip beyond the right limit: $sx"
+expect_geometry "1248 200 714 24" "expanding at the right edge restores the full width"
+sx=1248
 
 # Below the bottom: pulled up so all of it shows.
 drag $((sx + 14)) 212 $((sx + 14)) 799

@@ -15,7 +15,12 @@ state=$(xprop -id "$STRIP_WID" _NET_WM_STATE)
 [[ $state == *_NET_WM_STATE_ABOVE* ]] || fail "not in the always-on-top band: $state"
 [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "shown in the taskbar: $state"
 pass "above other windows and out of the taskbar"
-[[ $(xprop -id "$STRIP_WID" _NET_FRAME_EXTENTS) == *"= 0, 0, 0, 0" ]] || fail "the strip has a frame"
+extents=$(xprop -id "$STRIP_WID" _NET_FRAME_EXTENTS)
+if [ "$WM_EXTENTS" = yes ]; then
+    [[ $extents == *"= 0, 0, 0, 0" ]] || fail "the strip has a frame: $extents"
+else
+    [[ $extents == *"not found." ]] || fail "the strip has a frame: $extents"
+fi
 pass "no title bar or frame"
 
 # Another window, activated after the strip, stays beneath it.
@@ -64,6 +69,8 @@ answer_dialog 'Are you sure\?' y
 expect_exit 0
 
 # Closed by the window manager, the program ends too.
-start_strip
-wmctrl -i -c "$STRIP_WID"
-expect_exit 0
+if [ "$WM_CLOSES" = yes ]; then
+    start_strip
+    wmctrl -i -c "$STRIP_WID"
+    expect_exit 0
+fi

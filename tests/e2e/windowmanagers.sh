@@ -10,35 +10,36 @@ E2E_WM=${E2E_WM:-openbox}
 #           carry out a switch of workspace
 #   enter   seconds between moving the pointer onto a window and pressing a button there: KWin
 #           drops a press that arrives in the same instant as the pointer (no person is that fast)
-#   inset   pixels it keeps the strip inside the screen's top and bottom edges
-#   keep    pixels of an expanded strip it keeps in sight at the right edge, beyond the strip's
-#           own limit (0: none of its own)
 #   switch  how to go to a second workspace: ewmh (asks for two, then switches with wmctrl) or
 #           i3 (its own command: i3 makes workspaces as they are named)
 #   refocus whether the program that had the focus gets it back when a dialog of the strip
 #           closes (no: fluxbox and i3 leave it to the pointer)
+#   extents whether it gives the frameless strip frame extents of 0 (no: mutter, KWin and i3
+#           leave a dock without the property)
+#   closes  whether it closes the strip when asked to (openbox and KWin keep a dock open)
 #   package the Debian package it comes in
 #   command how it is started on the test's display
 e2e_wm_table() {
     cat <<'TABLE'
-# name   settle enter inset keep switch refocus package  command
-openbox  0.3    0     0     0    ewmh   yes     openbox  openbox --sm-disable
-mutter   0.5    0     0     0    ewmh   yes     mutter   dbus-run-session -- mutter --x11 --replace --sm-disable
-kwin     0.5    0.02  0     0    ewmh   yes     kwin-x11 dbus-run-session -- kwin_x11 --replace
-xfwm4    0.5    0     0     0    ewmh   yes     xfwm4    dbus-run-session -- xfwm4 --replace
-icewm    0.5    0     0     0    ewmh   yes     icewm    icewm
-fluxbox  0.5    0     0     0    ewmh   no      fluxbox  fluxbox
-i3       0.5    0     0     0    i3     no      i3-wm    i3 -c @I3CONFIG@
+# name   settle enter switch refocus extents closes package  command
+openbox  0.3    0     ewmh   yes     yes     no     openbox  openbox --sm-disable
+mutter   0.5    0     ewmh   yes     no      yes    mutter   dbus-run-session -- mutter --x11 --replace --sm-disable
+kwin     0.5    0.02  ewmh   yes     no      no     kwin-x11 dbus-run-session -- kwin_x11 --replace
+xfwm4    0.5    0     ewmh   yes     yes     yes    xfwm4    dbus-run-session -- xfwm4 --replace
+icewm    0.5    0     ewmh   yes     yes     yes    icewm    icewm
+fluxbox  0.5    0     ewmh   no      yes     yes    fluxbox  fluxbox
+i3       0.5    0     i3     no      no      yes    i3-wm    i3 -c @I3CONFIG@
 TABLE
 }
 
-# Reads the chosen window manager's row into WM_SETTLE, WM_ENTER, WM_INSET, WM_KEEP, WM_SWITCH,
-# WM_REFOCUS, WM_PACKAGE and WM_COMMAND (an array).
+# Reads the chosen window manager's row into WM_SETTLE, WM_ENTER, WM_SWITCH,
+# WM_REFOCUS, WM_EXTENTS, WM_CLOSES, WM_PACKAGE and WM_COMMAND (an array).
 e2e_wm_read() {
     local row
     row=$(e2e_wm_table | awk -v wm="$E2E_WM" '$1 == wm')
     [ -n "$row" ] || fail "no window manager called '$E2E_WM' in the table"
-    read -r _ WM_SETTLE WM_ENTER WM_INSET WM_KEEP WM_SWITCH WM_REFOCUS WM_PACKAGE row <<<"$row"
+    read -r _ WM_SETTLE WM_ENTER WM_SWITCH WM_REFOCUS WM_EXTENTS WM_CLOSES \
+        WM_PACKAGE row <<<"$row"
     read -r -a WM_COMMAND <<<"${row//@I3CONFIG@/$E2E_WORK/i3.config}"
 }
 

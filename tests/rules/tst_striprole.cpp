@@ -20,10 +20,10 @@ void TestStripRole::choose_data()
 
     // The names the window managers give themselves (_NET_WM_NAME of their check window).
     QTest::newRow("openbox") << "Openbox" << StripRole::Dock;
-    QTest::newRow("mutter") << "GNOME Shell" << StripRole::Dock;
+    QTest::newRow("mutter") << "Mutter" << StripRole::Dock;
     QTest::newRow("kwin") << "KWin" << StripRole::Dock;
     QTest::newRow("xfwm4") << "Xfwm4" << StripRole::Dock;
-    QTest::newRow("icewm") << "IceWM 3.3.1 (Linux 6.1.0/x86_64)" << StripRole::Dock;
+    QTest::newRow("icewm") << "IceWM 3.3.1 (Linux/x86_64)" << StripRole::Dock;
     QTest::newRow("fluxbox") << "Fluxbox" << StripRole::Dock;
     QTest::newRow("i3, which makes docks bars") << "i3" << StripRole::Utility;
     QTest::newRow("no window manager") << "" << StripRole::Dock;

@@ -143,6 +143,30 @@ double_click() {
     wm_click --repeat 2 --delay 50 1
 }
 
+# The window's top-level ancestor: the window manager's frame around it, or the window itself.
+toplevel_of() {
+    local window root parent
+    window=$(printf '0x%x' "$(($1))")
+    root=$(xwininfo -root | awk '/Window id/ {print $4}')
+    while parent=$(xwininfo -id "$window" -tree | awk '/Parent window id/ {print $4}') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        window=$parent
+    done
+    echo "$window"
+}
+
+# Whether the first window is stacked above the second, as the X server has them (the window
+# managers' stacking lists are not reordered by every one of them, fluxbox for one).
+stacked_above() {
+    local first second order
+    first=$(toplevel_of "$1")
+    second=$(toplevel_of "$2")
+    # xwininfo lists the root's children topmost first.
+    order=$(xwininfo -root -children | awk '/^ +0x/ {print $1}' | grep -n -x -e "$first" -e "$second" |
+        head -n 1 | cut -d: -f2)
+    [ "$order" = "$first" ]
+}
+
 # Waits for a window with exactly this title to be visible; prints its id.
 wait_window_named() {
     local name=$1 id="" i

@@ -18,8 +18,7 @@ state=$(xprop -id "$STRIP_WID" _NET_WM_STATE)
 report above "$(yes_no test "${state/_NET_WM_STATE_ABOVE/}" != "$state")"
 report skip_taskbar "$(yes_no test "${state/_NET_WM_STATE_SKIP_TASKBAR/}" != "$state")"
 
-# An ordinary window raised over the strip's place: is the strip still on top? fluxbox does not
-# reorder the stacking list on a raise, so the real stacking (topmost first) is read instead.
+# An ordinary window raised over the strip's place: is the strip still on top?
 xmessage -geometry 400x200+0+0 "another program" 2>/dev/null &
 E2E_PIDS+=($!)
 wait_for 50 sh -c 'xdotool search --onlyvisible --name "^xmessage$" | grep -q .' || fail "xmessage did not appear"
@@ -27,15 +26,7 @@ other=$(xdotool search --onlyvisible --name '^xmessage$' | head -n 1)
 xdotool windowactivate "$other" 2>/dev/null || true
 xdotool windowraise "$other"
 wm_settle
-stacking=$(xwininfo -root -children | awk '/^ +0x/ {print $1}')
-strip_frame=$(xwininfo -id "$STRIP_WID" -tree | awk '/Parent window id/ {print $4}')
-other_frame=$(xwininfo -id "$other" -tree | awk '/Parent window id/ {print $4}')
-root=$(xwininfo -root | awk '/Window id/ {print $4}')
-[ "$strip_frame" = "$root" ] && strip_frame=$(printf '0x%x' "$STRIP_WID")
-[ "$other_frame" = "$root" ] && other_frame=$(printf '0x%x' "$other")
-strip_at=$(echo "$stacking" | grep -n -i "^$strip_frame\$" | cut -d: -f1)
-other_at=$(echo "$stacking" | grep -n -i "^$other_frame\$" | cut -d: -f1)
-report stays_above "$(yes_no test "${strip_at:-0}" -lt "${other_at:-0}")"
+report stays_above "$(yes_no stacked_above "$STRIP_WID" "$other")"
 kill "$other" 2>/dev/null || true
 
 # The focus: a program to type in has it; a click on Copy.

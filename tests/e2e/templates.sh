@@ -30,8 +30,7 @@ wait_for 50 sh -c 'xdotool search --onlyvisible --name "^xmessage$" | grep -q .'
 other=$(xdotool search --onlyvisible --name '^xmessage$' | head -n 1)
 xdotool windowactivate "$other" 2>/dev/null || true
 sleep 0.3
-top=$(xprop -root _NET_CLIENT_LIST_STACKING | awk -F', ' '{print $NF}')
-[ $((top)) = $((STRIP_WID)) ] || fail "another window was stacked above the strip"
+stacked_above "$STRIP_WID" "$other" || fail "another window was stacked above the strip"
 pass "stays above a window activated later"
 
 # The first template is chosen at start: Copy puts its bytes on the clipboard.

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <initializer_list>
 #include <iterator>
 #include <langinfo.h>
 #include <memory>
@@ -98,21 +99,24 @@ xcb_window_t Root(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// Asks the window manager to add or remove a state of a mapped window (EWMH _NET_WM_STATE).
-void RequestWmState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state, bool on)
+// Sends the window manager a request about a mapped window (an EWMH client message).
+void RequestFromWm(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                   std::initializer_list<uint32_t> data)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = Atoms(connection).state;
-    message.data.data32[0] = on ? 1 : 0; // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE
-    message.data.data32[1] = state;
-    message.data.data32[3] = 1; // the request comes from an ordinary application
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(connection, 0, Root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
 }
+
+// The requests come from an ordinary application (EWMH source indication 1).
+constexpr uint32_t kFromApplication = 1;
+constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
 
 // The name the running window manager gives itself, empty when none runs.
 QString WindowManagerName(xcb_connection_t* connection)
@@ -222,9 +226,9 @@ void PrepareStripWindow(QWidget* window)
                         static_cast<uint32_t>(states.size()), states.data());
 
     // As a dock, the strip is left where it puts itself (window managers keep ordinary windows
-    // that move themselves on screen, which would forbid parking it off an edge), stays out of
-    // the window list and above the other windows. Qt rewrites the type
-    // whenever the window's flags change, so they must not change after this.
+    // that move themselves on screen, which would forbid parking it off an edge), above the
+    // other windows. Qt rewrites the type whenever the window's flags change, so they must not
+    // change after this.
     if (ChooseStripRole(WindowManagerName(connection)) == StripRole::Dock) {
         const xcb_atom_t types[] = {atoms.typeDock, atoms.typeUtility};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.windowType, XCB_ATOM_ATOM,
@@ -233,23 +237,13 @@ void PrepareStripWindow(QWidget* window)
 
     // On every workspace: set before the map for the window managers that read it then, and
     // asked for once more when mapped, since KWin reads it only as a request.
-    const uint32_t allDesktops = 0xFFFFFFFF;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.desktop, XCB_ATOM_CARDINAL, 32,
-                        1, &allDesktops);
+                        1, &kAllDesktops);
     xcb_flush(connection);
     QTimer::singleShot(0, window, [window] {
         if (xcb_connection_t* mapped = X11Connection()) {
-            xcb_client_message_event_t message{};
-            message.response_type = XCB_CLIENT_MESSAGE;
-            message.format = 32;
-            message.window = static_cast<xcb_window_t>(window->winId());
-            message.type = Atoms(mapped).desktop;
-            message.data.data32[0] = 0xFFFFFFFF;
-            message.data.data32[1] = 1; // the request comes from an ordinary application
-            xcb_send_event(mapped, 0, Root(mapped),
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
-                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&message));
+            RequestFromWm(mapped, static_cast<xcb_window_t>(window->winId()), Atoms(mapped).desktop,
+                          {kAllDesktops, kFromApplication});
             xcb_flush(mapped);
         }
     });
@@ -261,8 +255,10 @@ void SetTopMost(QWidget* window, bool onTop)
         return; // the flag goes along when the window is mapped
     if (xcb_connection_t* connection = X11Connection()) {
         // Qt sends nothing when the flag is already set, so the window manager is asked again.
-        RequestWmState(connection, static_cast<xcb_window_t>(window->winId()),
-                       Atoms(connection).above, onTop);
+        // _NET_WM_STATE_ADD (1) or _NET_WM_STATE_REMOVE (0)
+        RequestFromWm(connection, static_cast<xcb_window_t>(window->winId()),
+                      Atoms(connection).state,
+                      {onTop ? 1u : 0u, Atoms(connection).above, 0, kFromApplication});
         xcb_flush(connection);
     }
     if (onTop)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pastewren needs, and only those that are missing, so it is quick
 # and safe to run again. "run" is enough to build and start the strip; "test" adds what the
-# tests, the benchmarks and the packaging checks use; "time" what the benchmarks add.
+# tests, the benchmarks and the packaging checks use; "time" what the benchmarks add;
+# "desktops" the further window managers that scripts/desktops-table.sh tries the strip under.
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev)
@@ -13,14 +14,18 @@ test_packages=(
     pulseaudio pulseaudio-utils sox libxcb-xkb-dev  # the beep: a private sound server, X bells,
     xsettingsd                                      # the sound theme in the desktop settings
     libcanberra-pulse sound-theme-freedesktop       # the sound itself
+    mutter kwin-x11 dbus xterm                      # GNOME's and KDE's window managers, a program to type in
+    xwayland wl-clipboard                           # a Wayland session, and a Wayland clipboard reader
 )
+desktop_packages=(xfwm4 icewm fluxbox i3-wm)
 
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
 time) wanted=(time) ;; # the benchmarks' peak-memory readings
+desktops) wanted=("${run_packages[@]}" "${test_packages[@]}" "${desktop_packages[@]}") ;;
 *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|time|desktops]" >&2
     exit 2
     ;;
 esac

@@ -20,20 +20,21 @@ namespace {
 bool PrepareDisplay()
 {
     const DisplayEnvironment env{
-        !qEnvironmentVariableIsEmpty("DISPLAY"),
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
-        qgetenv("XDG_SESSION_TYPE") == "wayland",
-        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
+        .x11Display = !qEnvironmentVariableIsEmpty("DISPLAY"),
+        .waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
+        .waylandSession = qgetenv("XDG_SESSION_TYPE") == "wayland",
+        .platformRequest = qEnvironmentVariable("QT_QPA_PLATFORM"),
+        .waylandSupport = native::QtWaylandSupportInstalled(),
     };
     const DisplayChoice choice = ChooseDisplay(env);
-    if (choice == DisplayChoice::NoDesktop) {
-        std::fputs("pastewren: a graphical desktop is needed to show the strip, but none was "
-                   "found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-                   stderr);
+    if (const QString notice = DisplayNotice(choice); !notice.isEmpty())
+        std::fprintf(stderr, "pastewren: %s\n", qPrintable(notice));
+    if (!CanStart(choice))
         return false;
-    }
     if (choice == DisplayChoice::ThroughX11)
         qputenv("QT_QPA_PLATFORM", "xcb");
+    if (choice == DisplayChoice::NativeWayland && env.platformRequest.trimmed().isEmpty())
+        qputenv("QT_QPA_PLATFORM", "wayland"); // Qt would try X11 first outside a Wayland session
     const bool x11 = choice == DisplayChoice::X11 || choice == DisplayChoice::ThroughX11;
     if (x11 && !native::CanReachX11Display()) {
         std::fprintf(stderr,

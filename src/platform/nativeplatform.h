@@ -17,6 +17,10 @@ namespace pastewren::native {
 // Whether the X display named by DISPLAY accepts this program.
 bool CanReachX11Display();
 
+// Whether Qt can run on Wayland here: its Wayland platform plugin is installed. Works before
+// the application object exists.
+bool QtWaylandSupportInstalled();
+
 // Decodes bytes in the named code page (as iconv names it); a byte the code page does not
 // define keeps its Latin-1 value, and an unknown code page reads as Windows-1252.
 QString DecodeCodePage(const QByteArray& codeset, QByteArrayView bytes);

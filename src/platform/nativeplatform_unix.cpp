@@ -5,11 +5,15 @@
 #include "platform/desktopsound.h"
 #include "platform/xsettings.h"
 
+#include "rules/striprole.h"
 #include "rules/textdecoding.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -18,6 +22,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <initializer_list>
+#include <iterator>
 #include <langinfo.h>
 #include <memory>
 #include <vector>
@@ -40,27 +46,56 @@ struct WmAtoms {
     xcb_atom_t above = XCB_ATOM_NONE;
     xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
     xcb_atom_t skipPager = XCB_ATOM_NONE;
+    xcb_atom_t windowType = XCB_ATOM_NONE;
+    xcb_atom_t typeDock = XCB_ATOM_NONE;
+    xcb_atom_t typeUtility = XCB_ATOM_NONE;
+    xcb_atom_t desktop = XCB_ATOM_NONE;
+    xcb_atom_t supportingWmCheck = XCB_ATOM_NONE;
+    xcb_atom_t wmName = XCB_ATOM_NONE;
+    xcb_atom_t utf8String = XCB_ATOM_NONE;
 };
 
 const WmAtoms& Atoms(xcb_connection_t* connection)
 {
     static const WmAtoms atoms = [connection] {
-        const char* const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE",
-                                     "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
-        xcb_intern_atom_cookie_t cookies[4];
-        for (int i = 0; i < 4; ++i) {
+        const char* const names[] = {"_NET_WM_STATE",
+                                     "_NET_WM_STATE_ABOVE",
+                                     "_NET_WM_STATE_SKIP_TASKBAR",
+                                     "_NET_WM_STATE_SKIP_PAGER",
+                                     "_NET_WM_WINDOW_TYPE",
+                                     "_NET_WM_WINDOW_TYPE_DOCK",
+                                     "_NET_WM_WINDOW_TYPE_UTILITY",
+                                     "_NET_WM_DESKTOP",
+                                     "_NET_SUPPORTING_WM_CHECK",
+                                     "_NET_WM_NAME",
+                                     "UTF8_STRING"};
+        constexpr int count = static_cast<int>(std::size(names));
+        xcb_intern_atom_cookie_t cookies[count];
+        for (int i = 0; i < count; ++i) {
             cookies[i] = xcb_intern_atom(connection, 0,
                                          static_cast<uint16_t>(std::strlen(names[i])), names[i]);
         }
-        xcb_atom_t found[4];
-        for (int i = 0; i < 4; ++i) {
+        xcb_atom_t found[count];
+        for (int i = 0; i < count; ++i) {
             std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
                 xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
             found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
-        return WmAtoms{found[0], found[1], found[2], found[3]};
+        return WmAtoms{found[0], found[1], found[2], found[3], found[4], found[5],
+                       found[6], found[7], found[8], found[9], found[10]};
     }();
     return atoms;
+}
+
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+PropertyReply GetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                          xcb_atom_t type)
+{
+    return PropertyReply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
+        &std::free);
 }
 
 xcb_window_t Root(xcb_connection_t* connection)
@@ -68,20 +103,39 @@ xcb_window_t Root(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// Asks the window manager to add or remove a state of a mapped window (EWMH _NET_WM_STATE).
-void RequestWmState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state, bool on)
+// Sends the window manager a request about a mapped window (an EWMH client message).
+void RequestFromWm(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                   std::initializer_list<uint32_t> data)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = Atoms(connection).state;
-    message.data.data32[0] = on ? 1 : 0; // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE
-    message.data.data32[1] = state;
-    message.data.data32[3] = 1; // the request comes from an ordinary application
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(connection, 0, Root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
+}
+
+// The requests come from an ordinary application (EWMH source indication 1).
+constexpr uint32_t kFromApplication = 1;
+constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+
+// The name the running window manager gives itself, empty when none runs.
+QString WindowManagerName(xcb_connection_t* connection)
+{
+    const WmAtoms& atoms = Atoms(connection);
+    const PropertyReply check =
+        GetProperty(connection, Root(connection), atoms.supportingWmCheck, XCB_ATOM_WINDOW);
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
+        return {};
+    const auto manager = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const PropertyReply name = GetProperty(connection, manager, atoms.wmName, atoms.utf8String);
+    if (!name || name->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
 }
 
 // The system's 8-bit code page when the locale has one; none for UTF-8 and plain ASCII locales.
@@ -140,33 +194,70 @@ bool CanReachX11Display()
     return reachable;
 }
 
+bool QtWaylandSupportInstalled()
+{
+    // Where Qt looks for its platforms: its own plugin folder, the folders the user adds, and a
+    // platform folder the user names.
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                        QStringLiteral("/platforms")};
+    for (const QString& folder :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
+        folders.append(folder + QStringLiteral("/platforms"));
+    if (const QString folder = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+        !folder.isEmpty())
+        folders.append(folder);
+    for (const QString& folder : std::as_const(folders)) {
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void PrepareStripWindow(QWidget* window)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
-    // Qt gives a tool window no taskbar state of its own; added to the window's state before it
-    // is mapped, the window manager keeps it out of the taskbar and the pager from the start.
     const auto id = static_cast<xcb_window_t>(window->winId());
     const WmAtoms& atoms = Atoms(connection);
-    const xcb_atom_t wmState = atoms.state;
+
+    // Qt gives a tool window no taskbar state of its own; added to the window's state before it
+    // is mapped, the window manager keeps it out of the taskbar and the pager from the start.
     std::vector<xcb_atom_t> states;
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, id, wmState, XCB_ATOM_ATOM, 0, 1024),
-                               nullptr),
-        &std::free);
-    if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        states.assign(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+    if (const PropertyReply reply = GetProperty(connection, id, atoms.state, XCB_ATOM_ATOM);
+        reply && reply->format == 32) {
+        const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        states.assign(held, held + xcb_get_property_value_length(reply.get()) / 4);
     }
     for (const xcb_atom_t atom : {atoms.skipTaskbar, atoms.skipPager}) {
         if (std::find(states.begin(), states.end(), atom) == states.end())
             states.push_back(atom);
     }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, wmState, XCB_ATOM_ATOM, 32,
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.state, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(states.size()), states.data());
+
+    // As a dock, the strip is left where it puts itself (window managers keep ordinary windows
+    // that move themselves on screen, which would forbid parking it off an edge), above the
+    // other windows. Qt rewrites the type whenever the window's flags change, so they must not
+    // change after this.
+    if (ChooseStripRole(WindowManagerName(connection)) == StripRole::Dock) {
+        const xcb_atom_t types[] = {atoms.typeDock, atoms.typeUtility};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.windowType, XCB_ATOM_ATOM,
+                            32, 2, types);
+    }
+
+    // On every workspace: set before the map for the window managers that read it then, and
+    // asked for once more when mapped, since KWin reads it only as a request.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms.desktop, XCB_ATOM_CARDINAL, 32,
+                        1, &kAllDesktops);
     xcb_flush(connection);
+    QTimer::singleShot(0, window, [window] {
+        if (xcb_connection_t* mapped = X11Connection()) {
+            RequestFromWm(mapped, static_cast<xcb_window_t>(window->winId()), Atoms(mapped).desktop,
+                          {kAllDesktops, kFromApplication});
+            xcb_flush(mapped);
+        }
+    });
 }
 
 void SetTopMost(QWidget* window, bool onTop)
@@ -175,8 +266,10 @@ void SetTopMost(QWidget* window, bool onTop)
         return; // the flag goes along when the window is mapped
     if (xcb_connection_t* connection = X11Connection()) {
         // Qt sends nothing when the flag is already set, so the window manager is asked again.
-        RequestWmState(connection, static_cast<xcb_window_t>(window->winId()),
-                       Atoms(connection).above, onTop);
+        // _NET_WM_STATE_ADD (1) or _NET_WM_STATE_REMOVE (0)
+        RequestFromWm(connection, static_cast<xcb_window_t>(window->winId()),
+                      Atoms(connection).state,
+                      {onTop ? 1u : 0u, Atoms(connection).above, 0, kFromApplication});
         xcb_flush(connection);
     }
     if (onTop)

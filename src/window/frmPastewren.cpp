@@ -55,8 +55,8 @@ PointerAt PointerFrom(const QMouseEvent* event)
 } // namespace
 
 frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_platform(platform),
-      m_library(std::move(library))
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus),
+      m_platform(platform), m_library(std::move(library))
 {
     setObjectName(QStringLiteral("frmPastewren"));
     setWindowTitle(QStringLiteral("Pastewren"));

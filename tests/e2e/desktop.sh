@@ -1,19 +1,33 @@
-# Shared by the end-to-end tests: a private X desktop (Xvfb under openbox), the real program
+# Shared by the end-to-end tests: a private X desktop (Xvfb under a window manager, openbox
+# unless E2E_WM names another of windowmanagers.sh), the real program
 # copied into a temporary program folder, and small helpers to drive it and look at it.
 # Source this file; it sets `set -eu` and tears everything down on exit.
 set -eu
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/pastewren-e2e.XXXXXX")
 E2E_PIDS=()
+E2E_GROUPS=()
 STRIP_PID=""
 STRIP_WID=""
 
 e2e_cleanup() {
-    local pid
+    local pid i
+    # Window managers and sessions first, while their display is still there to leave; whatever
+    # of a group has not ended after two seconds is killed.
+    for pid in "${E2E_GROUPS[@]}"; do
+        kill -- "-$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_GROUPS[@]}"; do
+        for ((i = 0; i < 40; i++)); do
+            kill -0 -- "-$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL -- "-$pid" 2>/dev/null || true
+    done
     for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
-    for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}"; do
+    for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}" "${E2E_GROUPS[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
     chmod -R u+rwX "$E2E_WORK" 2>/dev/null || true
@@ -32,6 +46,8 @@ fail() {
 
 pass() { echo "ok: $*"; }
 
+source "$(dirname "${BASH_SOURCE[0]}")/windowmanagers.sh"
+
 # Polls a command every 50 ms until it succeeds or the time (in tenths of seconds) runs out.
 wait_for() {
     local tenths=$1
@@ -46,7 +62,8 @@ wait_for() {
     return 1
 }
 
-start_desktop() {
+# Starts Xvfb alone and points everything started after it there.
+start_x_server() {
     mkdir -m 700 "$E2E_WORK/runtime" "$E2E_WORK/home"
     Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1280x800x24}" -dpi 96 -nolisten tcp -noreset \
         5>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
@@ -56,10 +73,11 @@ start_desktop() {
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" QT_QPA_PLATFORM=xcb
     unset XDG_CURRENT_DESKTOP DESKTOP_SESSION BROWSER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY \
         XDG_SESSION_TYPE || true
-    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start"
+}
+
+start_desktop() {
+    start_x_server
+    start_window_manager
     xdotool mousemove 1000 700
 }
 
@@ -84,8 +102,7 @@ start_strip() {
     wait_for 100 sh -c "xdotool search --onlyvisible --classname '^pastewren\$' | grep -q ." ||
         fail "the strip did not appear"
     STRIP_WID=$(strip_window)
-    # Give the window manager its moment to place and stack the window.
-    sleep 0.3
+    wm_settle
 }
 
 # Prints "X Y WIDTH HEIGHT" of a window as the X server has it, frame included.
@@ -116,7 +133,38 @@ clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 click_strip() {
     local x=$1 y=$2 button=${3:-1}
     read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
-    xdotool mousemove $((sx + x)) $((sy + y)) click "$button"
+    xdotool mousemove $((sx + x)) $((sy + y))
+    wm_click "$button"
+}
+
+# Double-clicks at a point of the screen (Qt's double-click time is 400 ms).
+double_click() {
+    xdotool mousemove "$1" "$2"
+    wm_click --repeat 2 --delay 50 1
+}
+
+# The window's top-level ancestor: the window manager's frame around it, or the window itself.
+toplevel_of() {
+    local window root parent
+    window=$(printf '0x%x' "$(($1))")
+    root=$(xwininfo -root | awk '/Window id/ {print $4}')
+    while parent=$(xwininfo -id "$window" -tree | awk '/Parent window id/ {print $4}') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        window=$parent
+    done
+    echo "$window"
+}
+
+# Whether the first window is stacked above the second, as the X server has them (the window
+# managers' stacking lists are not reordered by every one of them, fluxbox for one).
+stacked_above() {
+    local first second order
+    first=$(toplevel_of "$1")
+    second=$(toplevel_of "$2")
+    # xwininfo lists the root's children topmost first.
+    order=$(xwininfo -root -children | awk '/^ +0x/ {print $1}' | grep -n -x -e "$first" -e "$second" |
+        head -n 1 | cut -d: -f2)
+    [ "$order" = "$first" ]
 }
 
 # Waits for a window with exactly this title to be visible; prints its id.

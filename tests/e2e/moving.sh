@@ -7,9 +7,9 @@ expect_geometry "3 3 714 24" "the strip starts at 3,3"
 
 # Collapsing before anything else has moved the strip leaves it where it is.
 # The red surface between the chooser and Copy starts 593 px in.
-xdotool mousemove 643 15 click --repeat 2 --delay 50 1
+double_click 643 15
 expect_geometry "3 3 32 24" "a double-click collapses the strip in place to 483 twips"
-xdotool mousemove 13 15 click --repeat 2 --delay 50 1
+double_click 13 15
 expect_geometry "3 3 714 24" "another double-click expands it to its full width"
 
 # A drag on the red surface moves the strip by the pointer's delta.
@@ -31,26 +31,25 @@ drag 843 12 5 12
 expect_geometry "-592 0 714 24" "dragged far off the left, it keeps its last 1837 twips on screen"
 
 # Collapsing a strip parked off the left edge pulls it back to the edge.
-xdotool mousemove 50 12 click --repeat 2 --delay 50 1
+double_click 50 12
 expect_geometry "0 0 32 24" "collapsing a parked strip pulls it back to the edge"
 
 # Past the right edge: the icon and the start of the caption (483 twips) stay on screen.
 drag 10 12 1279 212
 expect_geometry "1248 200 32 24" "dragged past the right edge, it ends at SW - 483 twips"
 
-# Expanded there, the strip keeps its place; the window manager may pull it further in, since
-# it keeps a tenth of any window on screen, but never further out.
-xdotool mousemove 1260 212 click --repeat 2 --delay 50 1
-expect_geometry "12[0-4][0-9] 200 714 24" "expanding at the right edge restores the full width"
-read -r sx _ _ _ < <(window_geometry "$STRIP_WID")
-[ "$sx" -le 1248 ] || fail "expanded strip beyond the right limit: $sx"
+# Expanded there, the strip keeps its place.
+double_click 1260 212
+expect_geometry "1248 200 714 24" "expanding at the right edge restores the full width"
+sx=1248
 
 # Below the bottom: pulled up so all of it shows.
 drag $((sx + 14)) 212 $((sx + 14)) 799
 expect_geometry "$sx 776 714 24" "dragged below the bottom, it ends at SH - 360 twips"
 
 # A right press opens the menu and starts no drag; the width stays.
-xdotool mousemove $((sx + 14)) 788 click 3
+xdotool mousemove $((sx + 14)) 788
+wm_click 3
 wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
     fail "the right press opened no menu"
 xdotool key Escape

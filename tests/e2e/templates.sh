@@ -15,7 +15,12 @@ state=$(xprop -id "$STRIP_WID" _NET_WM_STATE)
 [[ $state == *_NET_WM_STATE_ABOVE* ]] || fail "not in the always-on-top band: $state"
 [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "shown in the taskbar: $state"
 pass "above other windows and out of the taskbar"
-[[ $(xprop -id "$STRIP_WID" _NET_FRAME_EXTENTS) == *"= 0, 0, 0, 0" ]] || fail "the strip has a frame"
+extents=$(xprop -id "$STRIP_WID" _NET_FRAME_EXTENTS)
+if [ "$WM_EXTENTS" = yes ]; then
+    [[ $extents == *"= 0, 0, 0, 0" ]] || fail "the strip has a frame: $extents"
+else
+    [[ $extents == *"not found." ]] || fail "the strip has a frame: $extents"
+fi
 pass "no title bar or frame"
 
 # Another window, activated after the strip, stays beneath it.
@@ -25,8 +30,7 @@ wait_for 50 sh -c 'xdotool search --onlyvisible --name "^xmessage$" | grep -q .'
 other=$(xdotool search --onlyvisible --name '^xmessage$' | head -n 1)
 xdotool windowactivate "$other" 2>/dev/null || true
 sleep 0.3
-top=$(xprop -root _NET_CLIENT_LIST_STACKING | awk -F', ' '{print $NF}')
-[ $((top)) = $((STRIP_WID)) ] || fail "another window was stacked above the strip"
+stacked_above "$STRIP_WID" "$other" || fail "another window was stacked above the strip"
 pass "stays above a window activated later"
 
 # The first template is chosen at start: Copy puts its bytes on the clipboard.
@@ -64,6 +68,8 @@ answer_dialog 'Are you sure\?' y
 expect_exit 0
 
 # Closed by the window manager, the program ends too.
-start_strip
-wmctrl -i -c "$STRIP_WID"
-expect_exit 0
+if [ "$WM_CLOSES" = yes ]; then
+    start_strip
+    wmctrl -i -c "$STRIP_WID"
+    expect_exit 0
+fi

@@ -86,6 +86,8 @@ void TestStripWindow::startsAtTheSamePlaceAndSize()
     QCOMPARE(strip.geometry(), QRect(3, 3, 714, 24));
     QVERIFY(strip.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(strip.windowFlags().testFlag(Qt::Tool));
+    // A click on the strip leaves the keyboard focus in the program the user is typing in.
+    QVERIFY(strip.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY(strip.testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(strip.minimumSize(), strip.maximumSize());
     QVERIFY(fx.platform.calls.contains("PrepareStripWindow"));

@@ -1,15 +1,18 @@
 #include "platform/qtplatform.h"
 
+#include "platform/clipboardkeeper.h"
 #include "platform/nativeplatform.h"
 #include "rules/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace pastewren {
@@ -27,6 +30,29 @@ void QtPlatform::SetClipboardText(const QString& text)
 void QtPlatform::Beep()
 {
     QApplication::beep();
+}
+
+void QtPlatform::KeepClipboardAfterExit()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Only an X11 selection dies with its owner; Windows and macOS keep the clipboard themselves.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !clipboard->ownsClipboard())
+        return;
+    // The strip's closing reaches the display before the keeper is started.
+    QCoreApplication::processEvents();
+    // How long the ending program waits for its keeper to take the clipboard over.
+    const QDeadlineTimer deadline(200);
+    if (!native::StartClipboardKeeper(clipboard->text().toUtf8().toStdString()))
+        return;
+    // The keeper's taking the clipboard reaches Qt as a SelectionClear. Once Qt has seen it, Qt
+    // no longer offers the clipboard to a clipboard manager at exit, nor waits up to 5 s for one
+    // that never answers: the keeper makes that offer itself.
+    QTimer wake; // ends the wait at the deadline if nothing else happens
+    wake.start(static_cast<int>(deadline.remainingTime()));
+    while (clipboard->ownsClipboard() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+#endif
 }
 
 void QtPlatform::PrepareStripWindow(QWidget* window)

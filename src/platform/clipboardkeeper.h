@@ -5,8 +5,6 @@
 // another program copies something, the clipboard manager has it, or the display goes away.
 // Only for X11 (and XWayland): Windows and macOS keep the clipboard themselves.
 
-#include <string_view>
-
 namespace pastewren::native {
 
 // Whether this start of the program is the keeper that an ending strip started: it is known by
@@ -16,10 +14,5 @@ bool IsClipboardKeeperStart(int argc, char** argv);
 // The keeper's whole life: reads the text from the descriptor it was handed, serves it, and
 // returns the exit status once it has nothing left to keep.
 int RunClipboardKeeper();
-
-// Starts a keeper for this text and hands the text over through an inherited socket. Returns
-// once the keeper has the text (or has failed to start), without waiting for the keeper to own
-// the clipboard; false when no keeper could be given the text.
-bool StartClipboardKeeper(std::string_view utf8Text);
 
 } // namespace pastewren::native

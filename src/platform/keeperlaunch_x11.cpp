@@ -1,7 +1,8 @@
 // Starting the clipboard keeper from the ending strip: the small keeper program beside this one
 // (or in its libexec folder once installed), else this program's own file started again as the
 // keeper, with the text written into a socket it inherits.
-#include "platform/clipboardkeeper.h"
+#include "platform/keeperlaunch.h"
+
 #include "platform/keeperchannel.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,6 @@ extern char** environ;
 namespace pastewren::native {
 
 namespace {
-
-// The strip must be gone and the program ended promptly even if the keeper never reads.
-constexpr int kHandOverMilliseconds = 150;
 
 bool SendAll(int fd, const char* data, std::size_t size, const QDeadlineTimer& deadline)
 {
@@ -67,12 +65,11 @@ QByteArray KeeperFile()
 
 } // namespace
 
-bool StartClipboardKeeper(std::string_view utf8Text)
+int SpawnClipboardKeeper()
 {
-    const QDeadlineTimer deadline(kHandOverMilliseconds);
     int channel[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
-        return false;
+        return -1;
     // Moved onto the keeper's descriptor, the keeper's end loses its close-on-exec flag; a
     // descriptor that is already there would keep it, so it is moved elsewhere first.
     if (channel[1] == kClipboardKeeperDescriptor) {
@@ -107,15 +104,20 @@ bool StartClipboardKeeper(std::string_view utf8Text)
     posix_spawn_file_actions_destroy(&actions);
     if (channel[1] >= 0)
         close(channel[1]);
-
-    bool handed = false;
-    if (started) {
-        const KeeperTextLength length = utf8Text.size();
-        handed =
-            SendAll(channel[0], reinterpret_cast<const char*>(&length), sizeof length, deadline) &&
-            SendAll(channel[0], utf8Text.data(), utf8Text.size(), deadline);
+    if (!started) {
+        close(channel[0]);
+        return -1;
     }
-    close(channel[0]);
+    return channel[0];
+}
+
+bool HandTextToKeeper(int channel, std::string_view utf8Text, const QDeadlineTimer& deadline)
+{
+    const KeeperTextLength length = utf8Text.size();
+    const bool handed =
+        SendAll(channel, reinterpret_cast<const char*>(&length), sizeof length, deadline) &&
+        SendAll(channel, utf8Text.data(), utf8Text.size(), deadline);
+    close(channel);
     return handed;
 }
 

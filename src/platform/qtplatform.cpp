@@ -1,6 +1,6 @@
 #include "platform/qtplatform.h"
 
-#include "platform/clipboardkeeper.h"
+#include "platform/keeperlaunch.h"
 #include "platform/nativeplatform.h"
 #include "rules/twips.h"
 
@@ -41,9 +41,17 @@ void QtPlatform::KeepClipboardAfterExit()
         return;
     // The strip's closing reaches the display before the keeper is started.
     QCoreApplication::processEvents();
-    // How long the ending program waits for its keeper to take the clipboard over.
-    const QDeadlineTimer deadline(200);
-    if (!native::StartClipboardKeeper(clipboard->text().toUtf8().toStdString()))
+    // The keeper starts while the text is made ready for it.
+    const int channel = native::SpawnClipboardKeeper();
+    if (channel < 0)
+        return;
+    const QByteArray text = clipboard->text().toUtf8();
+    // How long the ending program waits for its keeper to have the text and the clipboard: long
+    // enough for a loaded machine, and longer for a text of many megabytes, which is worth the
+    // wait rather than lost.
+    const QDeadlineTimer deadline(200 + text.size() / 20'000);
+    if (!native::HandTextToKeeper(channel, std::string_view(text.constData(), text.size()),
+                                  deadline))
         return;
     // The keeper's taking the clipboard reaches Qt as a SelectionClear. Once Qt has seen it, Qt
     // no longer offers the clipboard to a clipboard manager at exit, nor waits up to 5 s for one

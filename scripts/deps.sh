@@ -10,6 +10,7 @@ test_packages=(
     clang-format                                    # the sources' format
     libbenchmark-dev                                # the benchmarks are built with the tests
     desktop-file-utils appstream dpkg-dev file      # the install and the Debian package
+    xfce4-settings dbus procps                      # a clipboard manager for the keeper's test
 )
 
 case "${1:-run}" in

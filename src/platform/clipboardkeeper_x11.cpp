@@ -432,9 +432,7 @@ void Keeper::Watch(xcb_window_t requestor, bool on)
 void Detach()
 {
     setsid();
-    if (chdir("/") != 0) {
-        // nothing is kept open there either way
-    }
+    [[maybe_unused]] const int moved = chdir("/"); // the root folder is always there
     std::signal(SIGHUP, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);

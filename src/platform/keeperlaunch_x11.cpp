@@ -1,6 +1,6 @@
 // Starting the clipboard keeper from the ending strip: the small keeper program beside this one
 // (or in its libexec folder once installed), else this program's own file started again as the
-// keeper, with the text written into a socket it inherits.
+// keeper, with the text written into a pipe it inherits.
 #include "platform/keeperlaunch.h"
 
 #include "platform/keeperchannel.h"
@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -26,7 +25,7 @@ namespace {
 bool SendAll(int fd, const char* data, std::size_t size, const QDeadlineTimer& deadline)
 {
     while (size > 0) {
-        const ssize_t sent = send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t sent = write(fd, data, size);
         if (sent > 0) {
             data += sent;
             size -= static_cast<std::size_t>(sent);
@@ -68,19 +67,24 @@ QByteArray KeeperFile()
 int SpawnClipboardKeeper()
 {
     int channel[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
+    // channel[0] is the keeper's end, channel[1] ours.
+    if (pipe2(channel, O_CLOEXEC) != 0)
         return -1;
+    // A large text passes in fewer turns of the two processes through a larger pipe, where the
+    // system allows one; and the writing end never blocks past the deadline.
+    fcntl(channel[1], F_SETPIPE_SZ, 1 << 20);
+    fcntl(channel[1], F_SETFL, O_NONBLOCK);
     // Moved onto the keeper's descriptor, the keeper's end loses its close-on-exec flag; a
     // descriptor that is already there would keep it, so it is moved elsewhere first.
-    if (channel[1] == kClipboardKeeperDescriptor) {
-        const int moved = fcntl(channel[1], F_DUPFD_CLOEXEC, kClipboardKeeperDescriptor + 1);
-        close(channel[1]);
-        channel[1] = moved;
+    if (channel[0] == kClipboardKeeperDescriptor) {
+        const int moved = fcntl(channel[0], F_DUPFD_CLOEXEC, kClipboardKeeperDescriptor + 1);
+        close(channel[0]);
+        channel[0] = moved;
     }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, channel[1], kClipboardKeeperDescriptor);
+    posix_spawn_file_actions_adddup2(&actions, channel[0], kClipboardKeeperDescriptor);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -98,21 +102,23 @@ int SpawnClipboardKeeper()
     std::copy(std::begin(kClipboardKeeperName), std::end(kClipboardKeeperName), name);
     char* const arguments[] = {name, nullptr};
     pid_t keeper = 0;
-    const bool started = channel[1] >= 0 && posix_spawn(&keeper, program.constData(), &actions,
+    const bool started = channel[0] >= 0 && posix_spawn(&keeper, program.constData(), &actions,
                                                         &attributes, arguments, environ) == 0;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (channel[1] >= 0)
-        close(channel[1]);
-    if (!started) {
+    if (channel[0] >= 0)
         close(channel[0]);
+    if (!started) {
+        close(channel[1]);
         return -1;
     }
-    return channel[0];
+    return channel[1];
 }
 
 bool HandTextToKeeper(int channel, std::string_view utf8Text, const QDeadlineTimer& deadline)
 {
+    // The program is ending: a keeper that has died must not take it down with a broken pipe.
+    std::signal(SIGPIPE, SIG_IGN);
     const KeeperTextLength length = utf8Text.size();
     const bool handed =
         SendAll(channel, reinterpret_cast<const char*>(&length), sizeof length, deadline) &&

@@ -244,6 +244,10 @@ for ((run = 0; run < runs; run++)); do
     sample exit_nothing "$(exit_time "$letter" nothing)"
     sample exit_copied "$(exit_time "$letter" copy)"
     stop_keeper
+    PROGRAM_DIR=$big10
+    sample exit_10mb_nothing "$(exit_time "$big10" nothing)"
+    sample exit_10mb_copied "$(exit_time "$big10" copy)"
+    stop_keeper
 done
 "$selection_helper" silent-manager >"$E2E_WORK/manager.out" &
 silent_manager=$!
@@ -264,6 +268,7 @@ sample keeper_ticks "$(keeper_ticks "$letter")"
 
 for name in start_bare start_empty start_10k dropdown_10 dropdown_10k copy_xclip copy_10mb \
     memory_bare memory_idle memory_100mb idle_ticks exit_nothing exit_copied exit_silent \
+    exit_10mb_nothing exit_10mb_copied \
     keeper_memory keeper_memory_10mb keeper_ticks; do
     echo "$name $(tr ' ' '\n' <<<"${samples[$name]}" | grep . | median)"
 done

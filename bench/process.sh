@@ -189,6 +189,17 @@ exit_time() {
     echo $((t1 - t0))
 }
 
+# Milliseconds from another program copying to the end of the keeper it replaces.
+keeper_end_time() {
+    local pid t0 t1
+    pid=$(keeper_pid)
+    t0=$(now_ms)
+    printf new | xclip -selection clipboard -i >/dev/null 2>&1
+    while ! ended "$pid"; do pause 0.001; done
+    t1=$(now_ms)
+    echo $((t1 - t0))
+}
+
 # The keeper's peak resident memory in megabytes, a second after the program has ended.
 keeper_mb() {
     local dir=$1 pid
@@ -243,7 +254,7 @@ for ((run = 0; run < runs; run++)); do
     PROGRAM_DIR=$letter
     sample exit_nothing "$(exit_time "$letter" nothing)"
     sample exit_copied "$(exit_time "$letter" copy)"
-    stop_keeper
+    sample keeper_end "$(keeper_end_time)"
     PROGRAM_DIR=$big10
     sample exit_10mb_nothing "$(exit_time "$big10" nothing)"
     sample exit_10mb_copied "$(exit_time "$big10" copy)"
@@ -268,7 +279,7 @@ sample keeper_ticks "$(keeper_ticks "$letter")"
 
 for name in start_bare start_empty start_10k dropdown_10 dropdown_10k copy_xclip copy_10mb \
     memory_bare memory_idle memory_100mb idle_ticks exit_nothing exit_copied exit_silent \
-    exit_10mb_nothing exit_10mb_copied \
+    exit_10mb_nothing exit_10mb_copied keeper_end \
     keeper_memory keeper_memory_10mb keeper_ticks; do
     echo "$name $(tr ' ' '\n' <<<"${samples[$name]}" | grep . | median)"
 done

@@ -59,5 +59,6 @@ awk -F, -v process="$out/process.txt" '
             v["keeper_memory"], v["memory_bare"] / 2, v["keeper_memory"] / (v["memory_bare"] / 2)
         printf "| clipboard keeper's peak memory, 10 MB text (half the bare strip + 10 MB) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
             v["keeper_memory_10mb"], v["memory_bare"] / 2 + 10, v["keeper_memory_10mb"] / (v["memory_bare"] / 2 + 10)
+        printf "| another program copies until the clipboard keeper has ended | %.0f ms | | | within 1 s |\n", v["keeper_end"]
         printf "| clipboard keeper's CPU over 10 s idle | %d ticks | 0 ticks | | zero |\n", v["keeper_ticks"]
     }' "$out/inprocess.csv"

@@ -10,6 +10,8 @@ runs=${RUNS:-5}
 export PASTEWREN_BINARY=$build/pastewren
 bare=$build/bench/bare_strip
 mapwatch=$build/bench/mapwatch
+keeper_file=$build/pastewren-clipboard-keeper
+selection_helper=$build/tests/e2e/selection_helper
 source "$here/../tests/e2e/desktop.sh"
 source "$here/../tests/e2e/soundserver.sh"
 start_desktop
@@ -23,6 +25,7 @@ library() {
     if [ ! -d "$dir" ]; then
         mkdir -p "$dir/Templates"
         cp "$PASTEWREN_BINARY" "$dir/pastewren"
+        cp "$keeper_file" "$dir/"
         case $1 in
         empty) ;;
         10 | 10000)
@@ -137,6 +140,91 @@ peak_mb() {
     awk -F': ' '/Maximum resident set size/ {printf "%.1f\n", $2 / 1024}' "$report"
 }
 
+# A builtin pause, so that polling starts no process of its own.
+exec {pause_fd}<> <(:)
+pause() { read -r -t "$1" -u "$pause_fd" || true; }
+
+ended() {
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+# The keeper serving the clipboard now, if any: the owner's process, when it is a keeper.
+keeper_pid() {
+    local pid
+    pid=$("$selection_helper" owner CLIPBOARD 2>/dev/null) || return 0
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$PROGRAM_DIR")/pastewren-clipboard-keeper" ] && echo "$pid"
+    return 0
+}
+
+stop_keeper() {
+    local pid
+    pid=$(keeper_pid)
+    [ -z "$pid" ] && return 0
+    kill "$pid"
+    while ! ended "$pid"; do pause 0.01; done
+}
+
+# Milliseconds from the Yes to "Are you sure you wish to exit?" to the program's end, after
+# copying the first template or not; the keeper it leaves, if any, stays for the caller.
+exit_time() {
+    local dir=$1 copy=$2 dialog t0 t1
+    launch "$dir"
+    if [ "$copy" = copy ]; then
+        read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+        xdotool mousemove $((sx + 689)) $((sy + 10)) click 1
+        until [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" -gt 0 ]; do :; done
+    fi
+    sleep 0.45
+    click_strip 704 10
+    dialog=$(wait_window_named 'Are you sure\?')
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    sleep 0.2
+    t0=$(now_ms)
+    xdotool key y
+    while ! ended "$STRIP_PID"; do pause 0.001; done
+    t1=$(now_ms)
+    wait "$STRIP_PID" 2>/dev/null || true
+    STRIP_PID=""
+    echo $((t1 - t0))
+}
+
+# Milliseconds from another program copying to the end of the keeper it replaces.
+keeper_end_time() {
+    local pid t0 t1
+    pid=$(keeper_pid)
+    t0=$(now_ms)
+    printf new | xclip -selection clipboard -i >/dev/null 2>&1
+    while ! ended "$pid"; do pause 0.001; done
+    t1=$(now_ms)
+    echo $((t1 - t0))
+}
+
+# The keeper's peak resident memory in megabytes, a second after the program has ended.
+keeper_mb() {
+    local dir=$1 pid
+    exit_time "$dir" copy >/dev/null
+    sleep 1
+    pid=$(keeper_pid)
+    awk '/VmHWM/ {printf "%.1f\n", $2 / 1024}' "/proc/$pid/status"
+    stop_keeper
+}
+
+# CPU ticks the keeper spends over ten idle seconds.
+keeper_ticks() {
+    local dir=$1 pid before after
+    exit_time "$dir" copy >/dev/null
+    sleep 1
+    pid=$(keeper_pid)
+    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    sleep 10
+    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    stop_keeper
+    echo $((after - before))
+}
+
 empty=$(library empty)
 ten=$(library 10)
 tenk=$(library 10000)
@@ -177,8 +265,37 @@ QT_QPA_PLATFORM=xcb "$build/bench/pastewren_bench" --benchmark_filter='^(CopyWit
         key = name == "CopyWithSound" ? "copy_sound" : name == "CopyWithXBell" ? "copy_xbell" : "copy_first_sound"
         print key, $3
     }'
+letter=$(library 10)
+for ((run = 0; run < runs; run++)); do
+    PROGRAM_DIR=$letter
+    sample exit_nothing "$(exit_time "$letter" nothing)"
+    sample exit_copied "$(exit_time "$letter" copy)"
+    sample keeper_end "$(keeper_end_time)"
+    PROGRAM_DIR=$big10
+    sample exit_10mb_nothing "$(exit_time "$big10" nothing)"
+    sample exit_10mb_copied "$(exit_time "$big10" copy)"
+    stop_keeper
+done
+"$selection_helper" silent-manager >"$E2E_WORK/manager.out" &
+silent_manager=$!
+wait_for 50 grep -q ready "$E2E_WORK/manager.out"
+for ((run = 0; run < runs; run++)); do
+    sample exit_silent "$(exit_time "$letter" copy)"
+    stop_keeper
+done
+kill "$silent_manager"
+wait "$silent_manager" 2>/dev/null || true
+for ((run = 0; run < runs; run++)); do
+    sample keeper_memory "$(keeper_mb "$letter")"
+    PROGRAM_DIR=$big10
+    sample keeper_memory_10mb "$(keeper_mb "$big10")"
+    PROGRAM_DIR=$letter
+done
+sample keeper_ticks "$(keeper_ticks "$letter")"
 
 for name in start_bare start_empty start_10k dropdown_10 dropdown_10k copy_xclip copy_10mb \
-    memory_bare memory_idle memory_100mb idle_ticks; do
+    memory_bare memory_idle memory_100mb idle_ticks exit_nothing exit_copied exit_silent \
+    exit_10mb_nothing exit_10mb_copied keeper_end \
+    keeper_memory keeper_memory_10mb keeper_ticks; do
     echo "$name $(tr ' ' '\n' <<<"${samples[$name]}" | grep . | median)"
 done

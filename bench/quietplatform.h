@@ -10,6 +10,7 @@ public:
     void ClearClipboard() override {}
     void SetClipboardText(const QString&) override {}
     void Beep() override {}
+    void KeepClipboardAfterExit() override {}
     void PrepareStripWindow(QWidget*) override {}
     void SetTopMost(QWidget*, bool) override {}
     QList<TwipRect> Screens() override { return {{0, 0, 19200, 12000}}; }

@@ -16,6 +16,7 @@ test_packages=(
     libcanberra-pulse sound-theme-freedesktop       # the sound itself
     mutter kwin-x11 dbus xterm                      # GNOME's and KDE's window managers, a program to type in
     xwayland wl-clipboard                           # a Wayland session, and a Wayland clipboard reader
+    xfce4-settings procps                           # a clipboard manager for the keeper's test
 )
 desktop_packages=(xfwm4 icewm fluxbox i3-wm)
 

@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include "app/librarylocation.h"
+#include "platform/clipboardkeeper.h"
 #include "platform/nativeplatform.h"
 #include "platform/qtplatform.h"
 #include "rules/displaychoice.h"
@@ -56,6 +57,11 @@ bool PrepareDisplay()
 
 int RunPastewren(int argc, char** argv)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The clipboard keeper an ending strip started: it runs before, and without, any toolkit.
+    if (native::IsClipboardKeeperStart(argc, argv))
+        return native::RunClipboardKeeper();
+#endif
     if (!PrepareDisplay())
         return 1;
 
@@ -72,7 +78,9 @@ int RunPastewren(int argc, char** argv)
     frmPastewren form(platform, library);
     form.Form_Load();
     form.show();
-    return app.exec();
+    const int status = app.exec();
+    platform.KeepClipboardAfterExit();
+    return status;
 }
 
 } // namespace pastewren

@@ -34,6 +34,9 @@ public:
     virtual void ClearClipboard() = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     virtual void Beep() = 0;
+    // Called once the strip has closed, before the program ends: what the program put on the
+    // clipboard, and still has there, stays pasteable after it has ended.
+    virtual void KeepClipboardAfterExit() = 0;
 
     // Called once, after the strip's native window exists and before it is first mapped.
     virtual void PrepareStripWindow(QWidget* window) = 0;

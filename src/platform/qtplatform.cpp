@@ -1,15 +1,18 @@
 #include "platform/qtplatform.h"
 
+#include "platform/keeperlaunch.h"
 #include "platform/nativeplatform.h"
 #include "rules/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace pastewren {
@@ -32,6 +35,37 @@ void QtPlatform::Beep()
     if (!m_sound)
         m_sound = native::MakeSystemSound();
     m_sound->Beep();
+}
+
+void QtPlatform::KeepClipboardAfterExit()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Only an X11 selection dies with its owner; Windows and macOS keep the clipboard themselves.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !clipboard->ownsClipboard())
+        return;
+    // The strip's closing reaches the display before the keeper is started.
+    QCoreApplication::processEvents();
+    // The keeper starts while the text is made ready for it.
+    const int channel = native::SpawnClipboardKeeper();
+    if (channel < 0)
+        return;
+    const QByteArray text = clipboard->text().toUtf8();
+    // How long the ending program waits for its keeper to have the text and the clipboard: long
+    // enough for a loaded machine, and longer for a text of many megabytes, which is worth the
+    // wait rather than lost.
+    const QDeadlineTimer deadline(200 + text.size() / 20'000);
+    if (!native::HandTextToKeeper(channel, std::string_view(text.constData(), text.size()),
+                                  deadline))
+        return;
+    // The keeper's taking the clipboard reaches Qt as a SelectionClear. Once Qt has seen it, Qt
+    // no longer offers the clipboard to a clipboard manager at exit, nor waits up to 5 s for one
+    // that never answers: the keeper makes that offer itself.
+    QTimer wake; // ends the wait at the deadline if nothing else happens
+    wake.start(static_cast<int>(deadline.remainingTime()));
+    while (clipboard->ownsClipboard() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+#endif
 }
 
 void QtPlatform::PrepareStripWindow(QWidget* window)

@@ -22,6 +22,11 @@ void FakePlatform::Beep()
     ++beeps;
 }
 
+void FakePlatform::KeepClipboardAfterExit()
+{
+    calls << QStringLiteral("KeepClipboardAfterExit");
+}
+
 void FakePlatform::PrepareStripWindow(QWidget*)
 {
     calls << QStringLiteral("PrepareStripWindow");

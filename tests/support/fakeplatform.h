@@ -46,6 +46,7 @@ public:
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
     void Beep() override;
+    void KeepClipboardAfterExit() override;
     void PrepareStripWindow(QWidget* window) override;
     void SetTopMost(QWidget* window, bool onTop) override;
     QList<TwipRect> Screens() override;

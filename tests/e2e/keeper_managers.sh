@@ -1,0 +1,30 @@
+# With a clipboard manager that works (Xfce's settings daemon), the manager gets what the strip
+# copied when the program ends, and no keeper of ours stays behind.
+source "$(dirname "$0")/keepersupport.sh"
+start_desktop
+make_keeper_program_folder
+T=$PROGRAM_DIR/Templates
+mkdir -p "$T"
+printf 'Dear customer,\r\nGr\xc3\xbc\xc3\x9fe \xe2\x9c\x93\r\n' >"$T/a letter.txt"
+
+# The daemon runs on a session bus of its own, without the accessibility bus it would start.
+NO_AT_BRIDGE=1 dbus-run-session -- xfsettingsd --no-daemon --sm-client-disable \
+    >"$E2E_WORK/xfsettingsd.log" 2>&1 &
+SESSION_PID=$!
+wait_for 100 "$SELECTION_HELPER" owner CLIPBOARD_MANAGER || fail "xfsettingsd does not own CLIPBOARD_MANAGER"
+MANAGER_PID=$(pgrep -P "$SESSION_PID" -x xfsettingsd) || fail "no xfsettingsd under its session"
+E2E_PIDS+=("$MANAGER_PID")
+pass "xfsettingsd manages the clipboard"
+
+start_strip
+click_strip 689 10
+expect_clipboard_file "$T/a letter.txt" "Copy puts the letter on the clipboard"
+exit_with_yes
+wait_for 50 no_keepers || fail "a keeper stayed behind though the manager has the text"
+pass "no keeper stays behind"
+expect_clipboard_file "$T/a letter.txt" "the manager keeps the letter after the program has ended"
+expect_clipboard_file "$T/a letter.txt" "and again"
+
+# The daemon's session bus ends with it.
+kill "$MANAGER_PID"
+wait "$SESSION_PID" 2>/dev/null || true

@@ -1,0 +1,84 @@
+# Shared by the clipboard keeper's end-to-end tests: the program folder with the keeper beside
+# the program, and ways to see the keeper from outside. Source it instead of desktop.sh.
+source "$(dirname "$0")/desktop.sh"
+: "${PASTEWREN_KEEPER:?the clipboard keeper program to test}"
+: "${SELECTION_HELPER:?the selection helper program}"
+
+# As a build leaves it, and as a copy of the program folder carries it: the keeper beside.
+make_keeper_program_folder() {
+    make_program_folder
+    cp "$PASTEWREN_KEEPER" "$PROGRAM_DIR/"
+}
+
+# The keepers of this test's program: the running processes of the keeper file in its folder
+# (or of the file KEEPER_FILE names), one process id a line.
+keepers() {
+    local file=${KEEPER_FILE:-$PROGRAM_DIR/pastewren-clipboard-keeper}
+    find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$file" 2>/dev/null | cut -d/ -f3
+}
+
+no_keepers() { [ -z "$(keepers)" ]; }
+
+# Ended, or ended and not yet reaped: this container's first process may never reap orphans.
+process_gone() {
+    [ ! -e "/proc/$1/stat" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]
+}
+
+# Waits for the one keeper to own the clipboard, and prints its process id.
+expect_keeper() {
+    local i found owner
+    for ((i = 0; i < 100; i++)); do
+        found=$(keepers)
+        owner=$("$SELECTION_HELPER" owner CLIPBOARD 2>/dev/null || true)
+        if [ -n "$found" ] && [ "$found" = "$owner" ]; then
+            pass "a keeper ($found) owns the clipboard" >&2
+            echo "$found"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "no keeper owns the clipboard (keepers: '$found', owner: '$owner')"
+}
+
+exit_with_yes() {
+    click_strip 704 10
+    answer_dialog 'Are you sure\?' y
+    expect_exit 0
+}
+
+# Another program puts this text on the clipboard, and keeps serving it until stopped.
+other_program_copies() {
+    printf %s "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    OTHER_PID=$!
+    E2E_PIDS+=("$OTHER_PID")
+    wait_for 50 sh -c "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = '$1' ]" ||
+        fail "another program could not copy '$1'"
+}
+
+stop_other_program() {
+    kill "$OTHER_PID" 2>/dev/null || true
+    wait "$OTHER_PID" 2>/dev/null || true
+}
+
+# Two programs read the clipboard at the same time; both must get every byte of the file.
+expect_readers_at_once() {
+    local file=$1 what=$2 first second
+    clipboard >"$E2E_WORK/reader1" &
+    first=$!
+    clipboard >"$E2E_WORK/reader2" &
+    second=$!
+    wait "$first" || fail "$what: the first reader failed"
+    wait "$second" || fail "$what: the second reader failed"
+    cmp -s "$E2E_WORK/reader1" "$file" && cmp -s "$E2E_WORK/reader2" "$file" ||
+        fail "$what: a reader got other bytes"
+    pass "$what"
+}
+
+# Picks the last template of the list.
+choose_last_template() {
+    click_strip 583 12
+    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
+        fail "the list did not open"
+    xdotool key End Return
+    sleep 0.3
+}

@@ -71,13 +71,18 @@ printf new | xclip -selection clipboard -i
 KEEPER_FILE=$alone/pastewren wait_for 50 no_keepers || fail "the program kept the clipboard after another program copied"
 pass "the program alone keeps the clipboard until another program copies"
 
-# A large text goes in pieces (INCR), to several readers at once; closed by the window manager.
+# A large text goes in pieces (INCR), to several readers at once. The window manager closes the
+# strip where it closes docks at all (not openbox or KWin); elsewhere it is Exit, Yes.
 start_strip
 choose_last_template
 click_strip 689 10
 expect_clipboard_file "$T/b large.txt" "Copy puts the large template on the clipboard"
-wmctrl -i -c "$STRIP_WID"
-expect_exit 0
+if [ "$WM_CLOSES" = yes ]; then
+    wmctrl -i -c "$STRIP_WID"
+    expect_exit 0
+else
+    exit_with_yes
+fi
 keeper=$(expect_keeper)
 expect_clipboard_file "$T/b large.txt" "after the program has ended, the large template pastes byte for byte"
 expect_readers_at_once "$T/b large.txt" "two readers at once both get the large template"

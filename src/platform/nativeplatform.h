@@ -19,6 +19,10 @@ bool CanReachX11Display();
 QString DecodeCodePage(const QByteArray& codeset, QByteArrayView bytes);
 #endif
 
+// Chooses how to reach the desktop before Qt starts, since Qt aborts when it finds none. False,
+// with the reason told on standard error, when there is no desktop to show the strip on.
+bool PrepareDisplay();
+
 // Keeps the strip out of the taskbar and the pager.
 void PrepareStripWindow(QWidget* window);
 

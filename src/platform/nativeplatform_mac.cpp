@@ -10,6 +10,11 @@
 
 namespace pastewren::native {
 
+bool PrepareDisplay()
+{
+    return true; // A macOS program always has its desktop.
+}
+
 void PrepareStripWindow(QWidget*)
 {
     // Tool windows have no Dock tile of their own.

@@ -2,6 +2,7 @@
 // for documents, iconv for the 8-bit code page.
 #include "platform/nativeplatform.h"
 
+#include "rules/displaychoice.h"
 #include "rules/textdecoding.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
@@ -127,6 +129,34 @@ bool CanReachX11Display()
     const bool reachable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return reachable;
+}
+
+bool PrepareDisplay()
+{
+    const DisplayEnvironment env{
+        !qEnvironmentVariableIsEmpty("DISPLAY"),
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
+        qgetenv("XDG_SESSION_TYPE") == "wayland",
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
+    };
+    const DisplayChoice choice = ChooseDisplay(env);
+    if (choice == DisplayChoice::NoDesktop) {
+        std::fputs("pastewren: a graphical desktop is needed to show the strip, but none was "
+                   "found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+                   stderr);
+        return false;
+    }
+    if (choice == DisplayChoice::ThroughX11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    const bool x11 = choice == DisplayChoice::X11 || choice == DisplayChoice::ThroughX11;
+    if (x11 && !CanReachX11Display()) {
+        std::fprintf(stderr,
+                     "pastewren: a graphical desktop is needed to show the strip, but the X "
+                     "display \"%s\" cannot be reached.\n",
+                     qgetenv("DISPLAY").constData());
+        return false;
+    }
+    return true;
 }
 
 void PrepareStripWindow(QWidget* window)

@@ -10,6 +10,11 @@
 
 namespace pastewren::native {
 
+bool PrepareDisplay()
+{
+    return true; // A Windows program always has its desktop.
+}
+
 void PrepareStripWindow(QWidget*)
 {
     // A tool window has no taskbar button on Windows.

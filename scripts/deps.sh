@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pastewren needs, and only those that are missing, so it is quick
 # and safe to run again. "run" is enough to build and start the strip; "test" adds what the
-# tests, the benchmarks and the packaging checks use; "time" what the benchmarks add.
+# tests, the benchmarks and the packaging checks use; "time" what the benchmarks add; "windows"
+# what building the Windows program and running it under Wine take.
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
@@ -11,13 +12,20 @@ test_packages=(
     libbenchmark-dev                                # the benchmarks are built with the tests
     desktop-file-utils appstream dpkg-dev file      # the install and the Debian package
 )
+windows_packages=(
+    mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix # the Windows compilers
+    ninja-build dpkg-dev xz-utils qt6-base-dev-tools # Qt's own build from Debian's source
+    zip                                              # the program's archive
+    wine wine64 fonts-wine                           # running it here
+)
 
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
 time) wanted=(time) ;; # the benchmarks' peak-memory readings
+windows) wanted=("${run_packages[@]}" "${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|time|windows]" >&2
     exit 2
     ;;
 esac

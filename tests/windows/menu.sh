@@ -11,10 +11,12 @@ printf 'help' >"$PROGRAM_DIR/Pastewren Help.hlp"
 
 # Started from another folder, as a shortcut with its own "Start in" folder does.
 start_exe "$E2E_WORK/cwd"
+start_bell_watch
 
 open_menu
 xdotool key n Return
 wait_menus_closed
+expect_bell "a snippet beeps"
 x11_text_of "$S/a signature.txt" >"$E2E_WORK/signature.x11"
 expect_clipboard_file "$E2E_WORK/signature.x11" "the first snippet is on the X clipboard"
 expect_windows_clipboard "$S/a signature.txt" "a Windows program pastes the first snippet with its CR LF"

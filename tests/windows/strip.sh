@@ -32,8 +32,10 @@ wait_for 50 sh -c 'xdotool search --onlyvisible --name "^xmessage$" | grep -q .'
 other=$(xdotool search --onlyvisible --name '^xmessage$' | head -n 1)
 other_above_strip "$other" "stays above a window raised later"
 
-# Copy takes the first template, chosen at start.
+# Copy takes the first template, chosen at start, and beeps.
+start_bell_watch
 click_strip 689 10
+expect_bell "Copy beeps"
 x11_text_of "$T/a letter.txt" >"$E2E_WORK/a.x11"
 expect_clipboard_file "$E2E_WORK/a.x11" "Copy puts the first template on the X clipboard (CR LF as LF, as Wine hands it over)"
 expect_windows_clipboard "$T/a letter.txt" "a Windows program pastes the first template with its CR LF"

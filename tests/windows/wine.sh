@@ -9,6 +9,7 @@
 #   (an override-redirect window): "on top" is judged by the X server's real stacking order,
 #   which is what the screen shows, never by _NET_WM_STATE alone.
 # - Wine's windows of a program have its file name as their X class: "pastewren.exe".
+# - Wine rings the X bell for the Windows beep (MessageBeep): xkbevd hears it.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/desktop.sh"
 
 WINE64=/usr/lib/wine/wine64 # Debian keeps it off PATH
@@ -132,3 +133,22 @@ expect_windows_clipboard() {
 
 # The text a file holds as Wine gives it to X: every CR LF a LF.
 x11_text_of() { sed 's/\r$//' "$1"; }
+
+# Listens for the X bell from here on; every bell adds a line to $E2E_WORK/bells.
+start_bell_watch() {
+    : >"$E2E_WORK/bells"
+    printf 'Bell() shell "echo bell >>%s"\n' "$E2E_WORK/bells" >"$E2E_WORK/xkbevd.cf"
+    xkbevd -cfg "$E2E_WORK/xkbevd.cf" >"$E2E_WORK/xkbevd.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 0.5
+    BELLS=0
+}
+
+# Waits for the bell to ring once more than it had.
+expect_bell() {
+    local what=$1
+    wait_for 30 sh -c "[ \$(wc -l <'$E2E_WORK/bells') -gt $BELLS ]" || fail "$what: no beep"
+    sleep 0.2
+    BELLS=$(wc -l <"$E2E_WORK/bells")
+    pass "$what"
+}

@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 # A Windows program that reads the clipboard as Windows programs paste it.
 x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -O2 -static -s \
     "$here/clipread.cpp" -o "$work/clipread.exe"
-export PASTEWREN_WINDOWS_ZIP=$(realpath "$zip") PASTEWREN_CLIPREAD=$work/clipread.exe LC_ALL=C.UTF-8
+PASTEWREN_WINDOWS_ZIP=$(realpath "$zip")
+export PASTEWREN_WINDOWS_ZIP PASTEWREN_CLIPREAD=$work/clipread.exe LC_ALL=C.UTF-8
 
 failed=()
 for test in "$here"/strip.sh "$here"/menu.sh; do

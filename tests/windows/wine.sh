@@ -16,7 +16,7 @@ WINE64=/usr/lib/wine/wine64 # Debian keeps it off PATH
 export WINEDEBUG=-all
 # No offer to download Mono or Gecko, which nothing here uses.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-: "${PASTEWREN_WINDOWS_ZIP:?the Windows program's zip (scripts/windows.sh makes it)}"
+: "${PASTEWREN_WINDOWS_ZIP:?the zip scripts/windows.sh makes}"
 : "${PASTEWREN_CLIPREAD:?clipread.exe (tests/windows/run.sh builds it)}"
 
 wine_cleanup() {

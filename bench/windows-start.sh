@@ -15,7 +15,7 @@ qt=$(scripts/windows-qt.sh)
 
 # The bare strip, cross-built with the program's own settings.
 build=build/windows-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-w64-x86_64.cmake" \
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_BUILD_TYPE=Release \
     -DPASTEWREN_BUILD_TESTS=OFF -DPASTEWREN_BUILD_BENCHMARKS=ON >/dev/null

@@ -17,7 +17,8 @@ int RunPastewren(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pastewren"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pastewren"));
+    // No display name: Windows would add it to every title ("Are you sure? - Pastewren"), and
+    // the titles are exactly what the strip gives them.
 
     QtPlatform platform;
     const LibraryLocation library = ChooseLibraryLocation(

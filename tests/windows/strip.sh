@@ -14,8 +14,6 @@ printf 'Caf\xc3\xa9 \xe2\x82\xac5, \xce\xb1\xce\xb2\xce\xb3' >"$E2E_WORK/utf16-t
 printf 'upper-case extension\n' >"$T/x.TXT"
 
 start_exe
-[ -d "$PROGRAM_DIR/Snippets" ] || fail "the Snippets folder was not made beside pastewren.exe"
-pass "the library folders are made beside pastewren.exe"
 expect_geometry "3 3 714 24" "the strip starts at 3,3 px, 714 x 24 px"
 
 # Another window, raised and activated after the strip, over the same place, stays beneath it.

@@ -52,9 +52,16 @@ windows_path() {
     printf '%s' "${path//\//\\}"
 }
 
+# The program's visible window named Pastewren: the strip.
 wine_strip_window() {
-    xdotool search --all --onlyvisible --classname '^pastewren\.exe$' --name '^Pastewren$' \
-        2>/dev/null | head -n 1
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^pastewren\.exe$' 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Pastewren ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Starts pastewren.exe from the given folder (the program folder unless told) and waits until
@@ -63,8 +70,7 @@ start_exe() {
     local cwd=${1:-$PROGRAM_DIR}
     (cd "$cwd" && exec "$WINE64" "$PROGRAM_DIR/pastewren.exe") >"$E2E_WORK/strip.log" 2>&1 &
     STRIP_PID=$!
-    wait_for 300 sh -c "xdotool search --all --onlyvisible --classname '^pastewren\\.exe\$' --name '^Pastewren\$' | grep -q ." ||
-        fail "the strip did not appear"
+    wait_for 300 wine_strip_window || fail "the strip did not appear"
     STRIP_WID=$(wine_strip_window)
     sleep 0.3
 }

@@ -35,7 +35,7 @@ expect_folder_opened() {
     wait_menus_closed
     for ((i = 0; i < 200; i++)); do
         pid=$(pgrep -f -x "C:\\\\windows\\\\system32\\\\explorer.exe $(windows_path "$folder" | sed 's/\\/\\\\/g')" | head -n 1) || true
-        window=$(xdotool search --all --onlyvisible --classname '^explorer\.exe$' --name "^$(basename "$folder")\$" 2>/dev/null | head -n 1) || true
+        window=$(named_window explorer.exe "$(basename "$folder")") || true
         [ -n "$pid" ] && [ -n "$window" ] && break
         sleep 0.1
     done

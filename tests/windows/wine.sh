@@ -52,17 +52,20 @@ windows_path() {
     printf '%s' "${path//\//\\}"
 }
 
-# The program's visible window named Pastewren: the strip.
-wine_strip_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --classname '^pastewren\.exe$' 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Pastewren ]; then
+# A visible window of the Windows program with this file name, titled exactly so.
+named_window() {
+    local program=$1 title=$2 id
+    for id in $(xdotool search --onlyvisible --classname "^${program//./\\.}\$" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
             echo "$id"
             return 0
         fi
     done
     return 1
 }
+
+# The strip: the program's window titled Pastewren.
+wine_strip_window() { named_window pastewren.exe Pastewren; }
 
 # Starts pastewren.exe from the given folder (the program folder unless told) and waits until
 # its strip is mapped; sets STRIP_PID and STRIP_WID.

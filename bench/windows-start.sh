@@ -25,10 +25,11 @@ export PASTEWREN_WINDOWS_ZIP=$PWD/$zip PASTEWREN_CLIPREAD=unused
 source tests/windows/wine.sh
 start_wine_desktop
 unpack_program
-x86_64-w64-mingw32-strip -o "$PROGRAM_DIR/bare_strip.exe" "$build/bench/bare_strip.exe"
+# Qt puts a Windows build's programs together at the top of the build folder.
+x86_64-w64-mingw32-strip -o "$PROGRAM_DIR/bare_strip.exe" "$build/bare_strip.exe"
 mkdir -p "$PROGRAM_DIR/Templates"
 printf 'Dear customer,\r\n' >"$PROGRAM_DIR/Templates/letter.txt"
-wineserver -p # kept running between the starts, as it is on a desktop that runs Wine programs
+wineserver -k && wineserver -w && wineserver -p # kept running between the starts, as it is on a desktop that runs Wine programs
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 

@@ -2,7 +2,8 @@
 # Installs the Debian packages Pastewren needs, and only those that are missing, so it is quick
 # and safe to run again. "run" is enough to build and start the strip; "test" adds what the
 # tests, the benchmarks and the packaging checks use; "time" what the benchmarks add;
-# "desktops" the further window managers that scripts/desktops-table.sh tries the strip under.
+# "desktops" the further window managers that scripts/desktops-table.sh tries the strip under;
+# "windows" what building the Windows program and running it under Wine take.
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev)
@@ -19,14 +20,22 @@ test_packages=(
     xfce4-settings procps                           # a clipboard manager for the keeper's test
 )
 desktop_packages=(xfwm4 icewm fluxbox i3-wm)
+windows_packages=(
+    mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix # the Windows compilers
+    ninja-build dpkg-dev xz-utils qt6-base-dev-tools # Qt's own build from Debian's source
+    zip                                              # the program's archive
+    wine wine64 fonts-wine                           # running it here
+    x11-xkb-utils unzip                              # its tests: the beep, the zip
+)
 
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
 time) wanted=(time) ;; # the benchmarks' peak-memory readings
 desktops) wanted=("${run_packages[@]}" "${test_packages[@]}" "${desktop_packages[@]}") ;;
+windows) wanted=("${run_packages[@]}" "${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 [run|test|time|desktops]" >&2
+    echo "usage: $0 [run|test|time|desktops|windows]" >&2
     exit 2
     ;;
 esac

@@ -21,6 +21,16 @@ public:
 
 } // namespace
 
+std::optional<int> RunHelperStart(int, char**)
+{
+    return std::nullopt; // macOS keeps the clipboard itself
+}
+
+bool PrepareDisplay()
+{
+    return true; // A macOS program always has its desktop.
+}
+
 void PrepareStripWindow(QWidget*)
 {
     // Tool windows have no Dock tile of their own.

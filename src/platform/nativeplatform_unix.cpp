@@ -2,9 +2,11 @@
 // for documents, iconv for the 8-bit code page, the desktop's event sound for the beep.
 #include "platform/nativeplatform.h"
 
+#include "platform/clipboardkeeper.h"
 #include "platform/desktopsound.h"
 #include "platform/xsettings.h"
 
+#include "rules/displaychoice.h"
 #include "rules/striprole.h"
 #include "rules/textdecoding.h"
 
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iconv.h>
 #include <initializer_list>
@@ -211,6 +214,42 @@ bool QtWaylandSupportInstalled()
             return true;
     }
     return false;
+}
+
+std::optional<int> RunHelperStart(int argc, char** argv)
+{
+    if (IsClipboardKeeperStart(argc, argv))
+        return RunClipboardKeeper();
+    return std::nullopt;
+}
+
+bool PrepareDisplay()
+{
+    const DisplayEnvironment env{
+        .x11Display = !qEnvironmentVariableIsEmpty("DISPLAY"),
+        .waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
+        .waylandSession = qgetenv("XDG_SESSION_TYPE") == "wayland",
+        .platformRequest = qEnvironmentVariable("QT_QPA_PLATFORM"),
+        .waylandSupport = QtWaylandSupportInstalled(),
+    };
+    const DisplayChoice choice = ChooseDisplay(env);
+    if (const QString notice = DisplayNotice(choice); !notice.isEmpty())
+        std::fprintf(stderr, "pastewren: %s\n", qPrintable(notice));
+    if (!CanStart(choice))
+        return false;
+    if (choice == DisplayChoice::ThroughX11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (choice == DisplayChoice::NativeWayland && env.platformRequest.trimmed().isEmpty())
+        qputenv("QT_QPA_PLATFORM", "wayland"); // Qt would try X11 first outside a Wayland session
+    const bool x11 = choice == DisplayChoice::X11 || choice == DisplayChoice::ThroughX11;
+    if (x11 && !CanReachX11Display()) {
+        std::fprintf(stderr,
+                     "pastewren: a graphical desktop is needed to show the strip, but the X "
+                     "display \"%s\" cannot be reached.\n",
+                     qgetenv("DISPLAY").constData());
+        return false;
+    }
+    return true;
 }
 
 void PrepareStripWindow(QWidget* window)

@@ -20,6 +20,16 @@ public:
 
 } // namespace
 
+std::optional<int> RunHelperStart(int, char**)
+{
+    return std::nullopt; // Windows keeps the clipboard itself
+}
+
+bool PrepareDisplay()
+{
+    return true; // A Windows program always has its desktop.
+}
+
 void PrepareStripWindow(QWidget*)
 {
     // A tool window has no taskbar button on Windows.

@@ -1,0 +1,76 @@
+// Linux, the BSDs and macOS: directory entries and file contents straight from the system calls.
+// A listing of 100,000 files through QDir costs ten times as much, and a user opens the list many
+// times a day.
+#include "platform/nativefiles.h"
+
+#include "rules/libraryrules.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pastewren::native {
+
+FileNameList ListLibraryFileNames(const QString& folder)
+{
+    FileNameList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    const int dirFd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!IsLibraryFileName(name))
+            continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            regular = fstatat(dirFd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular)
+            names.Append(name);
+    }
+    closedir(dir);
+    return names;
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    // Opened without blocking and checked before any read: a FIFO named like a template would
+    // otherwise hang the window until some other program wrote to it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // One byte more than the file holds, so that the read that finds its end needs no room of its
+    // own: growing a buffer of 100 MB copies it.
+    QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() + 64 * 1024); // the file grew while it was read
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    ::close(fd);
+    bytes.truncate(filled);
+    return bytes;
+}
+
+} // namespace pastewren::native

@@ -1,0 +1,86 @@
+// Windows: the folder and the file are asked of the system directly, in UTF-16.
+#include "platform/nativefiles.h"
+
+#include "rules/libraryrules.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <string>
+
+#include <windows.h>
+
+namespace pastewren::native {
+
+namespace {
+
+std::wstring SystemPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+} // namespace
+
+FileNameList ListLibraryFileNames(const QString& folder)
+{
+    FileNameList names;
+    if (folder.isEmpty())
+        return names;
+    // Every name, not "*.txt": the system's pattern also matches the short 8.3 names, so a file
+    // named "a.txtx" would come along through its "A~1.TXT". The library's own rule decides.
+    const std::wstring pattern = SystemPath(folder + QStringLiteral("/*"));
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (IsLibraryFileName(name))
+            names.Append(name.toUtf8());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    // Shared for writing and deleting: an editor that keeps the file open must not lock it away
+    // from the strip.
+    HANDLE file = CreateFileW(SystemPath(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt; // missing, unreadable, or a folder
+    // Only a file on disk is read: a name such as "CON.txt" reaches a device, whose read waits
+    // for input that never comes.
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+        CloseHandle(file);
+        return std::nullopt;
+    }
+    // One byte more than the file holds, so that the read that finds its end needs no room of its
+    // own: growing a buffer of 100 MB copies it.
+    QByteArray bytes(static_cast<qsizetype>(size.QuadPart) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() + 64 * 1024); // the file grew while it was read
+        const auto wanted = static_cast<DWORD>(std::min<qsizetype>(bytes.size() - filled, 1 << 30));
+        DWORD got = 0;
+        if (!ReadFile(file, bytes.data() + filled, wanted, &got, nullptr)) {
+            CloseHandle(file);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    CloseHandle(file);
+    bytes.truncate(filled);
+    return bytes;
+}
+
+} // namespace pastewren::native

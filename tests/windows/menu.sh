@@ -1,0 +1,106 @@
+# The popup menu under Wine: a snippet, the commands that go through the Windows shell
+# (ShellExecuteW), the messages, and Exit.
+source "$(dirname "$0")/wine.sh"
+start_wine_desktop
+unpack_program
+S=$PROGRAM_DIR/Snippets
+mkdir -p "$S" "$E2E_WORK/cwd"
+printf 'Kind regards,\r\nKay\r\n' >"$S/a signature.txt"
+printf 'Question & answer: caf\xc3\xa9 \xe2\x82\xac5' >"$S/Q&A.txt"
+printf 'help' >"$PROGRAM_DIR/Pastewren Help.hlp"
+
+# Started from another folder, as a shortcut with its own "Start in" folder does.
+start_exe "$E2E_WORK/cwd"
+start_bell_watch
+
+open_menu
+xdotool key n Return
+wait_menus_closed
+expect_bell "a snippet beeps"
+x11_text_of "$S/a signature.txt" >"$E2E_WORK/signature.x11"
+expect_clipboard_file "$E2E_WORK/signature.x11" "the first snippet is on the X clipboard"
+expect_windows_clipboard "$S/a signature.txt" "a Windows program pastes the first snippet with its CR LF"
+
+open_menu
+xdotool key n Down Return
+wait_menus_closed
+expect_clipboard_file "$S/Q&A.txt" "a snippet named with an ampersand copies its own file"
+
+# A folder opened through the shell: Wine's shell starts its explorer.exe on the folder, in
+# that folder, and the explorer shows a window named after it.
+expect_folder_opened() {
+    local key=$1 folder=$2 what=$3 pid="" window="" i
+    open_menu
+    xdotool key "$key"
+    wait_menus_closed
+    for ((i = 0; i < 200; i++)); do
+        pid=$(pgrep -f -x "C:\\\\windows\\\\system32\\\\explorer.exe $(windows_path "$folder" | sed 's/\\/\\\\/g')" | head -n 1) || true
+        window=$(named_window explorer.exe "$(basename "$folder")") || true
+        [ -n "$pid" ] && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$pid" ] || fail "$what: no explorer.exe was started on $(windows_path "$folder")"
+    [ -n "$window" ] || fail "$what: no explorer window named $(basename "$folder") appeared"
+    [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] ||
+        fail "$what: the explorer runs in $(readlink "/proc/$pid/cwd"), not in $folder"
+    pass "$what"
+    kill "$pid" 2>/dev/null || true
+    wait_for 50 sh -c "! xdotool search --onlyvisible --classname '^explorer\\.exe\$' | grep -q ." || true
+}
+expect_folder_opened s "$S" "Snippets Folder opens the folder in Wine's explorer"
+rm -rf "$PROGRAM_DIR/Templates"
+expect_folder_opened t "$PROGRAM_DIR/Templates" "Template Folder opens the folder in Wine's explorer"
+[ -d "$PROGRAM_DIR/Templates" ] || fail "Template Folder did not create the missing folder"
+pass "a missing Templates folder is created before it opens"
+
+# The help file goes to the program Windows registers for .hlp files, started in the strip's
+# own working folder.
+open_menu
+xdotool key h
+wait_menus_closed
+help=$(windows_path "$PROGRAM_DIR/Pastewren Help.hlp")
+wait_for 200 sh -c "ps -eo args | grep -F -- '$help' | grep -qv grep" ||
+    fail "nothing was started on the help file"
+pid=$(ps -eo pid,args | grep -F -- "$help" | grep -v grep | awk '{print $1; exit}')
+pass "Help opens the help file ($(ps -o args= -p "$pid"))"
+[ "$(readlink "/proc/$pid/cwd")" = "$E2E_WORK/cwd" ] ||
+    fail "the help program runs in $(readlink "/proc/$pid/cwd"), not in the strip's working folder"
+pass "the help program is started in the strip's working folder"
+kill "$pid" 2>/dev/null || true
+sleep 0.5
+# Whatever the help program showed about a file that is no help file goes with it.
+for w in $(xdotool search --onlyvisible --classname '^winhlp32\.exe$' 2>/dev/null); do
+    xdotool windowclose "$w" 2>/dev/null || true
+done
+
+# The message boxes, read with Ctrl+C as a Windows user can.
+read_box() {
+    local title=$1 expected=$2 what=$3 dialog
+    dialog=$(wait_window_named "$title") || fail "no box titled '$title'"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+c
+    expect_windows_clipboard "$expected" "$what"
+    xdotool key Return
+    wait_menus_closed
+}
+sep='---------------------------\r\n'
+version=${PASTEWREN_WINDOWS_ZIP##*/pastewren-}
+version=${version%-windows-x64.zip}
+open_menu
+xdotool key a
+printf -- "${sep}About Pastewren\r\n${sep}%s\r\n${sep}OK   \r\n${sep}" \
+    "                  Pastewren by KZ ver $version"$'\r\n'"Kay Zeller - kz@example.org"$'\r\n'"          www.example.org/pastewren"$'\r\n'"                      Bristol, UK" >"$E2E_WORK/about"
+read_box 'About Pastewren' "$E2E_WORK/about" "About shows the version, the maker and the address"
+
+rm "$PROGRAM_DIR/Pastewren Help.hlp"
+open_menu
+xdotool key h
+printf -- "${sep}Help file missing\r\n${sep}The Pastewren Help file is missing from the program folder. Cannot continue.\r\n${sep}OK   \r\n${sep}" >"$E2E_WORK/nohelp"
+read_box 'Help file missing' "$E2E_WORK/nohelp" "a missing help file is reported"
+kill -0 "$STRIP_PID" || fail "the program ended after the missing-help message"
+
+# Exit from the menu; Yes ends the program with status 0.
+open_menu
+xdotool key x
+answer_dialog 'Are you sure\?' y
+expect_exit 0

@@ -11,6 +11,7 @@ public:
     void SetClipboardText(const QString&) override {}
     void Beep() override {}
     void KeepClipboardAfterExit() override {}
+    bool StripLeavesFocusAlone() override { return true; }
     void PrepareStripWindow(QWidget*) override {}
     void SetTopMost(QWidget*, bool) override {}
     QList<TwipRect> Screens() override { return {{0, 0, 19200, 12000}}; }

@@ -36,6 +36,10 @@ std::optional<int> RunHelperStart(int argc, char** argv);
 // with the reason told on standard error, when there is no desktop to show the strip on.
 bool PrepareDisplay();
 
+// Whether the strip can leave the keyboard focus where it is and still take keys in its list,
+// menu and questions while they are open.
+bool StripLeavesFocusAlone();
+
 // Keeps the strip out of the taskbar and the pager.
 void PrepareStripWindow(QWidget* window);
 

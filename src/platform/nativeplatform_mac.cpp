@@ -31,6 +31,11 @@ bool PrepareDisplay()
     return true; // A macOS program always has its desktop.
 }
 
+bool StripLeavesFocusAlone()
+{
+    return false; // not tried here: the strip is activated as any window is
+}
+
 void PrepareStripWindow(QWidget*)
 {
     // Tool windows have no Dock tile of their own.

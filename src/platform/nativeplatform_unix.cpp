@@ -252,6 +252,13 @@ bool PrepareDisplay()
     return true;
 }
 
+bool StripLeavesFocusAlone()
+{
+    // Every X11 window manager tried hands the keys to an open list, menu or question of a
+    // window that takes no focus (WM_HINTS input False), and gives the focus back afterwards.
+    return true;
+}
+
 void PrepareStripWindow(QWidget* window)
 {
     xcb_connection_t* connection = X11Connection();

@@ -30,6 +30,13 @@ bool PrepareDisplay()
     return true; // A Windows program always has its desktop.
 }
 
+bool StripLeavesFocusAlone()
+{
+    // A window that is never activated (WS_EX_NOACTIVATE) leaves the drop-down list and the menu
+    // deaf to the keyboard, so the strip is activated as any window is.
+    return false;
+}
+
 void PrepareStripWindow(QWidget*)
 {
     // A tool window has no taskbar button on Windows.

@@ -38,6 +38,10 @@ public:
     // clipboard, and still has there, stays pasteable after it has ended.
     virtual void KeepClipboardAfterExit() = 0;
 
+    // Whether a click on the strip leaves the keyboard focus in the program the user is typing
+    // in: the strip then takes keys only while its list, menu or a question is open. Asked once,
+    // before the strip's native window exists.
+    virtual bool StripLeavesFocusAlone() = 0;
     // Called once, after the strip's native window exists and before it is first mapped.
     virtual void PrepareStripWindow(QWidget* window) = 0;
     // Moves the window into the always-on-top band, on top of it, or out of it. Its position and

@@ -68,6 +68,11 @@ void QtPlatform::KeepClipboardAfterExit()
 #endif
 }
 
+bool QtPlatform::StripLeavesFocusAlone()
+{
+    return native::StripLeavesFocusAlone();
+}
+
 void QtPlatform::PrepareStripWindow(QWidget* window)
 {
     native::PrepareStripWindow(window);

@@ -21,6 +21,7 @@ public:
     void Beep() override;
     void KeepClipboardAfterExit() override;
 
+    bool StripLeavesFocusAlone() override;
     void PrepareStripWindow(QWidget* window) override;
     void SetTopMost(QWidget* window, bool onTop) override;
     QList<TwipRect> Screens() override;

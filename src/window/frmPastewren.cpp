@@ -55,7 +55,9 @@ PointerAt PointerFrom(const QMouseEvent* event)
 } // namespace
 
 frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool |
+                          (platform.StripLeavesFocusAlone() ? Qt::WindowDoesNotAcceptFocus
+                                                            : Qt::WindowFlags())),
       m_platform(platform), m_library(std::move(library))
 {
     setObjectName(QStringLiteral("frmPastewren"));

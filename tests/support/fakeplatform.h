@@ -42,11 +42,13 @@ public:
     QList<TwipRect> screens = {{0, 0, 1280 * 15.0, 800 * 15.0}};
     QString programFolder;
     QString currentDirectory = QStringLiteral("/current/directory");
+    bool leavesFocusAlone = true;
 
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
     void Beep() override;
     void KeepClipboardAfterExit() override;
+    bool StripLeavesFocusAlone() override { return leavesFocusAlone; }
     void PrepareStripWindow(QWidget* window) override;
     void SetTopMost(QWidget* window, bool onTop) override;
     QList<TwipRect> Screens() override;

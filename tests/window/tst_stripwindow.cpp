@@ -17,6 +17,8 @@ private slots:
     void layout();
     void stackingLeavesOnlyTheDropDownButtonInSight();
     void startsAtTheSamePlaceAndSize();
+    void takesTheFocusOnlyWhereTheDesktopNeedsIt_data();
+    void takesTheFocusOnlyWhereTheDesktopNeedsIt();
     void controlsCarryNamesForAssistiveTechnology();
     void loadDrawsCaptionGoesOnTopAndFillsChooser();
     void stateIsClearAtLoad();
@@ -86,11 +88,28 @@ void TestStripWindow::startsAtTheSamePlaceAndSize()
     QCOMPARE(strip.geometry(), QRect(3, 3, 714, 24));
     QVERIFY(strip.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(strip.windowFlags().testFlag(Qt::Tool));
-    // A click on the strip leaves the keyboard focus in the program the user is typing in.
-    QVERIFY(strip.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY(strip.testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(strip.minimumSize(), strip.maximumSize());
     QVERIFY(fx.platform.calls.contains("PrepareStripWindow"));
+}
+
+void TestStripWindow::takesTheFocusOnlyWhereTheDesktopNeedsIt_data()
+{
+    QTest::addColumn<bool>("leavesFocusAlone");
+    QTest::newRow("desktop hands keys to an open list or menu") << true;
+    QTest::newRow("desktop needs the strip activated") << false;
+}
+
+void TestStripWindow::takesTheFocusOnlyWhereTheDesktopNeedsIt()
+{
+    QFETCH(bool, leavesFocusAlone);
+
+    StripFixture fx;
+    fx.platform.leavesFocusAlone = leavesFocusAlone;
+    frmPastewren& strip = fx.Show();
+    // Where it can, a click on the strip leaves the keyboard focus in the user's program.
+    QCOMPARE(strip.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus), leavesFocusAlone);
+    QVERIFY(strip.windowFlags().testFlag(Qt::Tool));
 }
 
 void TestStripWindow::controlsCarryNamesForAssistiveTechnology()

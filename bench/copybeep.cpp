@@ -30,6 +30,8 @@ public:
         else
             QApplication::beep();
     }
+    void KeepClipboardAfterExit() override {}
+    bool StripLeavesFocusAlone() override { return m_real.StripLeavesFocusAlone(); }
     void PrepareStripWindow(QWidget* window) override { m_real.PrepareStripWindow(window); }
     void SetTopMost(QWidget* window, bool onTop) override { m_real.SetTopMost(window, onTop); }
     QList<TwipRect> Screens() override { return m_real.Screens(); }

@@ -25,7 +25,7 @@ windows_packages=(
     ninja-build dpkg-dev xz-utils qt6-base-dev-tools # Qt's own build from Debian's source
     zip                                              # the program's archive
     wine wine64 fonts-wine                           # running it here
-    x11-xkb-utils unzip                              # its tests: the beep, the zip
+    unzip                                            # its tests unpack the zip
 )
 
 case "${1:-run}" in

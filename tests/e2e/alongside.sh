@@ -35,8 +35,7 @@ expect_clipboard_file "$PROGRAM_DIR/Templates/a first.txt" "Copy copies"
 expect_focus_kept "Copy"
 
 click_strip 583 12
-wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
-    fail "the list did not open"
+expect_popup "the list did not open"
 xdotool key Down Return
 wait_menus_closed
 click_strip 689 10

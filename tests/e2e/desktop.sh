@@ -9,6 +9,8 @@ E2E_PIDS=()
 E2E_GROUPS=()
 STRIP_PID=""
 STRIP_WID=""
+# The X class of the program's windows, as a pattern (Wine names them after the .exe).
+STRIP_CLASS=${STRIP_CLASS:-pastewren}
 
 e2e_cleanup() {
     local pid i
@@ -89,7 +91,7 @@ make_program_folder() {
 }
 
 strip_window() {
-    xdotool search --onlyvisible --classname '^pastewren$' 2>/dev/null | head -n 1
+    xdotool search --onlyvisible --classname "^$STRIP_CLASS\$" 2>/dev/null | head -n 1
 }
 
 # Starts the copied program, or the given command, and waits until its strip is mapped.
@@ -99,8 +101,7 @@ start_strip() {
     fi
     "$@" >"$E2E_WORK/strip.log" 2>&1 &
     STRIP_PID=$!
-    wait_for 100 sh -c "xdotool search --onlyvisible --classname '^pastewren\$' | grep -q ." ||
-        fail "the strip did not appear"
+    wait_for 100 strip_window_shown || fail "the strip did not appear"
     STRIP_WID=$(strip_window)
     wm_settle
 }
@@ -215,22 +216,52 @@ screenshot() {
 # How many windows of the program are visible: the strip, plus a menu, list or dialog when one
 # is open.
 count_visible() {
-    xdotool search --onlyvisible --classname '^pastewren$' 2>/dev/null | wc -l
+    xdotool search --onlyvisible --classname "^$STRIP_CLASS\$" 2>/dev/null | wc -l
+}
+strip_window_shown() { [ "$(count_visible)" -ge 1 ]; }
+popup_shown() { [ "$(count_visible)" -ge 2 ]; }
+only_strip_shown() { [ "$(count_visible)" -le 1 ]; }
+
+# Waits for a list, menu or dialog of the program to open; fails with the given words if none.
+expect_popup() {
+    wait_for 40 popup_shown || fail "$1"
 }
 
-# Waits until the clipboard, read by another program, holds exactly the given file's bytes.
-expect_clipboard_file() {
-    local file=$1 what=$2 i
-    for ((i = 0; i < 60; i++)); do
-        if clipboard >"$E2E_WORK/clip" && cmp -s "$E2E_WORK/clip" "$file"; then
+# Waits until a reader (a command that prints what a program pasting would get) gives exactly
+# the given file's bytes, trying the given number of times.
+expect_pasted_bytes() {
+    local tries=$1 reader=$2 file=$3 what=$4 i
+    for ((i = 0; i < tries; i++)); do
+        if "$reader" >"$E2E_WORK/pasted" && cmp -s "$E2E_WORK/pasted" "$file"; then
             pass "$what"
             return 0
         fi
         sleep 0.05
     done
-    echo "clipboard holds:" >&2
-    od -c "$E2E_WORK/clip" | head -5 >&2
-    fail "$what: the clipboard does not hold the bytes of $file"
+    echo "$reader gives:" >&2
+    od -c "$E2E_WORK/pasted" | head -8 >&2
+    fail "$what: $reader does not give the bytes of $file"
+}
+
+# Waits until the clipboard, read by another program, holds exactly the given file's bytes.
+expect_clipboard_file() { expect_pasted_bytes 60 clipboard "$@"; }
+
+# Listens for X bells from here on (PASTEWREN_BELLWATCH, a small X client, prints a line for
+# each); expect_bells counts them.
+start_bell_watch() {
+    "$PASTEWREN_BELLWATCH" >"$E2E_WORK/bells" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 50 grep -q ready "$E2E_WORK/bells" || fail "cannot listen for X bells"
+}
+bells() { grep -c '^bell$' "$E2E_WORK/bells" || true; }
+
+# Waits until exactly this many X bells have rung since the watch began.
+expect_bells() {
+    wait_for 40 sh -c "[ \$(grep -c '^bell\$' '$E2E_WORK/bells') -ge $1 ]" ||
+        fail "$2: $(bells) X bells, expected $1"
+    sleep 0.5
+    [ "$(bells)" = "$1" ] || fail "$2: $(bells) X bells, expected $1"
+    pass "$2"
 }
 
 # Drags with the left button from one point of the screen to another, in a few steps.
@@ -255,13 +286,11 @@ drag() {
 open_menu() {
     sleep 0.45
     click_strip 640 12 3
-    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
-        fail "the right click opened no menu"
+    expect_popup "the right click opened no menu"
     sleep 0.1
 }
 
 # Waits until only the strip is left on screen: menus and dialogs are gone.
 wait_menus_closed() {
-    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -le 1 ]' ||
-        fail "a menu or dialog stayed open"
+    wait_for 40 only_strip_shown || fail "a menu or dialog stayed open"
 }

@@ -43,8 +43,7 @@ pass "the library is made in the user's data folder"
 printf 'From the user library\r\n' >"$library/Templates/mine.txt"
 chmod 644 "$library/Templates/mine.txt"
 click_strip 583 12
-wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
-    fail "the list did not open"
+expect_popup "the list did not open"
 xdotool key Return
 sleep 0.3
 click_strip 689 10

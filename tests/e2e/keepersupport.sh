@@ -77,8 +77,7 @@ expect_readers_at_once() {
 # Picks the last template of the list.
 choose_last_template() {
     click_strip 583 12
-    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
-        fail "the list did not open"
+    expect_popup "the list did not open"
     xdotool key End Return
     sleep 0.3
 }

@@ -50,8 +50,7 @@ expect_geometry "$sx 776 714 24" "dragged below the bottom, it ends at SH - 360 
 # A right press opens the menu and starts no drag; the width stays.
 xdotool mousemove $((sx + 14)) 788
 wm_click 3
-wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
-    fail "the right press opened no menu"
+expect_popup "the right press opened no menu"
 xdotool key Escape
 sleep 0.3
 expect_geometry "$sx 776 714 24" "a right press leaves place and width alone"

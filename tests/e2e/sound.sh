@@ -31,18 +31,7 @@ peak_while() {
 }
 loud() { awk -v p="$1" 'BEGIN {exit !(p > 0.1)}'; }
 
-# X bells rung on the display, one line each.
-"$PASTEWREN_BELLWATCH" >"$E2E_WORK/bells" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 50 grep -q ready "$E2E_WORK/bells" || fail "cannot listen for X bells"
-bells() { grep -c '^bell$' "$E2E_WORK/bells" || true; }
-expect_bells() {
-    wait_for 40 sh -c "[ \$(grep -c '^bell\$' '$E2E_WORK/bells') -ge $1 ]" ||
-        fail "$2: $(bells) X bells, expected $1"
-    sleep 0.5
-    [ "$(bells)" = "$1" ] || fail "$2: $(bells) X bells, expected $1"
-    pass "$2"
-}
+start_bell_watch
 
 # Takes the clipboard away from the strip, so that the next Copy must put the text back.
 take_clipboard() {

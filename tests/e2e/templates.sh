@@ -40,8 +40,7 @@ expect_clipboard_file "$T/a letter.txt" "Copy puts the first template, CR LF and
 # A template added while the strip runs shows up when the list is opened.
 printf 'added while running' >"$T/c added.txt"
 click_strip 583 12
-wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
-    fail "the list did not open"
+expect_popup "the list did not open"
 pass "the drop-down button opens the list"
 xdotool key End Return
 sleep 0.3
@@ -49,8 +48,7 @@ click_strip 689 10
 expect_clipboard_file "$T/c added.txt" "the list was read again when opened"
 
 click_strip 583 12
-wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\$" | wc -l)" -ge 2 ]' ||
-    fail "the list did not open again"
+expect_popup "the list did not open again"
 xdotool key Up Return
 sleep 0.3
 click_strip 689 10

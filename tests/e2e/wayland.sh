@@ -33,11 +33,6 @@ expect_geometry "3 3 714 24" "through XWayland, the strip stands where it places
 grep -q . "$E2E_WORK/strip.log" && fail "the program said: $(cat "$E2E_WORK/strip.log")"
 
 click_strip 689 10
-for ((i = 0; i < 60; i++)); do
-    if wl-paste --no-newline 2>/dev/null | cat >"$E2E_WORK/clip" && cmp -s "$E2E_WORK/clip" "$T"; then
-        break
-    fi
-    sleep 0.05
-done
-cmp -s "$E2E_WORK/clip" "$T" || fail "a Wayland program does not read the template: $(od -c "$E2E_WORK/clip" | head -3)"
-pass "Copy reaches a native Wayland program byte for byte"
+# Through a pipe: given a file, wl-paste picks the type its name suggests.
+wayland_clipboard() { wl-paste --no-newline 2>/dev/null | cat; }
+expect_pasted_bytes 60 wayland_clipboard "$T" "Copy reaches a native Wayland program byte for byte"

@@ -41,8 +41,7 @@ expect_windows_clipboard "$T/a letter.txt" "a Windows program pastes the first t
 # The list, from its last entry upwards.
 choose_from_list() {
     click_strip 583 12
-    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\\.exe\$" | wc -l)" -ge 2 ]' ||
-        fail "the list did not open"
+    expect_popup "the list did not open"
     xdotool key "$@" Return
     sleep 0.3
     click_strip 689 10

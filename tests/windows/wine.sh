@@ -9,7 +9,8 @@
 #   (an override-redirect window): "on top" is judged by the X server's real stacking order,
 #   which is what the screen shows, never by _NET_WM_STATE alone.
 # - Wine's windows of a program have its file name as their X class: "pastewren.exe".
-# - Wine rings the X bell for the Windows beep (MessageBeep): xkbevd hears it.
+# - Wine rings the X bell for the Windows beep (MessageBeep), which the bell watch hears.
+STRIP_CLASS='pastewren\.exe'
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/desktop.sh"
 
 WINE64=/usr/lib/wine/wine64 # Debian keeps it off PATH
@@ -18,6 +19,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 : "${PASTEWREN_WINDOWS_ZIP:?the zip scripts/windows.sh makes}"
 : "${PASTEWREN_CLIPREAD:?clipread.exe (tests/windows/run.sh builds it)}"
+: "${PASTEWREN_BELLWATCH:?the X bell watch (tests/windows/run.sh builds it)}"
 
 wine_cleanup() {
     if [ -n "${WINEPREFIX:-}" ]; then
@@ -78,86 +80,18 @@ start_exe() {
     sleep 0.3
 }
 
-# How many windows of the program are visible: the strip, plus a menu, list or dialog.
-count_visible() {
-    xdotool search --onlyvisible --classname '^pastewren\.exe$' 2>/dev/null | wc -l
-}
-
-open_menu() {
-    sleep 0.45
-    click_strip 640 12 3
-    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\\.exe\$" | wc -l)" -ge 2 ]' ||
-        fail "the right click opened no menu"
-    sleep 0.1
-}
-
-wait_menus_closed() {
-    wait_for 40 sh -c '[ "$(xdotool search --onlyvisible --classname "^pastewren\\.exe\$" | wc -l)" -le 1 ]' ||
-        fail "a menu or dialog stayed open"
-}
-
-# The window directly under the root that holds the given one (its frame, when managed).
-top_level() {
-    local id=$1 parent root
-    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-    for ((;;)); do
-        parent=$(xwininfo -id "$id" -children | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-        [ -n "$parent" ] || return 1
-        if [ $((parent)) = $((root)) ]; then
-            printf '0x%x\n' $((id))
-            return 0
-        fi
-        id=$parent
-    done
-}
-
-# True when the X server stacks the first window above the second (xwininfo lists the root's
-# children from the top down).
-stacked_above() {
-    local upper lower
-    upper=$(top_level "$1") && lower=$(top_level "$2") || return 1
-    xwininfo -root -children | awk -v upper="$upper" -v lower="$lower" '
-        $1 == upper && !seen { found = 1; exit }
-        $1 == lower { seen = 1 }
-        END { exit !found }'
-}
-
 # The Windows clipboard's text as a Windows program pastes it.
 windows_clipboard() { "$WINE64" "$PASTEWREN_CLIPREAD" 2>/dev/null; }
 
-# Waits until a Windows program pasting gets exactly the given bytes (UTF-8).
-expect_windows_clipboard() {
-    local file=$1 what=$2 i
-    for ((i = 0; i < 40; i++)); do
-        if windows_clipboard >"$E2E_WORK/wclip" && cmp -s "$E2E_WORK/wclip" "$file"; then
-            pass "$what"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "the Windows clipboard holds:" >&2
-    od -c "$E2E_WORK/wclip" | head -8 >&2
-    fail "$what: the Windows clipboard does not hold the bytes of $file"
-}
+# Waits until a Windows program pasting gets exactly the given bytes (UTF-8). Each reading
+# starts a Windows program, which takes Wine a while.
+expect_windows_clipboard() { expect_pasted_bytes 20 windows_clipboard "$@"; }
 
 # The text a file holds as Wine gives it to X: every CR LF a LF.
 x11_text_of() { sed 's/\r$//' "$1"; }
 
-# Listens for the X bell from here on; every bell adds a line to $E2E_WORK/bells.
-start_bell_watch() {
-    : >"$E2E_WORK/bells"
-    printf 'Bell() shell "echo bell >>%s"\n' "$E2E_WORK/bells" >"$E2E_WORK/xkbevd.cf"
-    xkbevd -cfg "$E2E_WORK/xkbevd.cf" >"$E2E_WORK/xkbevd.log" 2>&1 &
-    E2E_PIDS+=($!)
-    sleep 0.5
-    BELLS=0
-}
-
-# Waits for the bell to ring once more than it had.
+# Waits for one X bell more than the last one this test waited for.
 expect_bell() {
-    local what=$1
-    wait_for 30 sh -c "[ \$(wc -l <'$E2E_WORK/bells') -gt $BELLS ]" || fail "$what: no beep"
-    sleep 0.2
-    BELLS=$(wc -l <"$E2E_WORK/bells")
-    pass "$what"
+    BELLS_WANTED=$((${BELLS_WANTED:-0} + 1))
+    expect_bells "$BELLS_WANTED" "$1"
 }

@@ -32,6 +32,7 @@ mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/source"
 log=$work/build.log
 echo "Building Qt ${qt_version%%+*} for Windows into $prefix (once; about 30 minutes on 2 cores)." >&2
 echo "Its log: $log" >&2
+trap 'echo "Building Qt for Windows failed; the end of its log:" >&2; tail -n 40 "$log" >&2' ERR
 
 # Debian's source of the same Qt, fetched through a private list and state folder, so that the
 # machine's apt configuration stays as it is.

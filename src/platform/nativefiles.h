@@ -36,6 +36,29 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> spans_; // offset and length in the block
 };
 
+// Reads an open file to its end, `readSome(buffer, room)` giving how many bytes it read (0 at the
+// end, negative on a failure), into a buffer one byte larger than the size the file was found to
+// have, so that the read that finds its end needs no room of its own: growing a buffer of 100 MB
+// copies it. No value when a read fails.
+template <typename ReadSome>
+std::optional<QByteArray> ReadToEnd(qsizetype expectedSize, ReadSome readSome)
+{
+    QByteArray bytes(expectedSize + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() + 64 * 1024); // the file grew while it was read
+        const qint64 got = readSome(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
 // The names of the folder's regular files (or links to one) that are library files (see
 // IsLibraryFileName), hidden ones included, in no particular order. A folder that is missing or
 // cannot be read lists nothing.

@@ -50,26 +50,15 @@ std::optional<QByteArray> ReadWholeFile(const QString& path)
         ::close(fd);
         return std::nullopt;
     }
-    // One byte more than the file holds, so that the read that finds its end needs no room of its
-    // own: growing a buffer of 100 MB copies it.
-    QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() + 64 * 1024); // the file grew while it was read
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        filled += got;
-    }
+    std::optional<QByteArray> bytes =
+        ReadToEnd(static_cast<qsizetype>(info.st_size), [fd](char* buffer, qsizetype room) {
+            ssize_t got = 0;
+            do
+                got = ::read(fd, buffer, static_cast<std::size_t>(room));
+            while (got < 0 && errno == EINTR);
+            return static_cast<qint64>(got);
+        });
     ::close(fd);
-    bytes.truncate(filled);
     return bytes;
 }
 

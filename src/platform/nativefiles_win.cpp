@@ -61,25 +61,13 @@ std::optional<QByteArray> ReadWholeFile(const QString& path)
         CloseHandle(file);
         return std::nullopt;
     }
-    // One byte more than the file holds, so that the read that finds its end needs no room of its
-    // own: growing a buffer of 100 MB copies it.
-    QByteArray bytes(static_cast<qsizetype>(size.QuadPart) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() + 64 * 1024); // the file grew while it was read
-        const auto wanted = static_cast<DWORD>(std::min<qsizetype>(bytes.size() - filled, 1 << 30));
-        DWORD got = 0;
-        if (!ReadFile(file, bytes.data() + filled, wanted, &got, nullptr)) {
-            CloseHandle(file);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        filled += got;
-    }
+    std::optional<QByteArray> bytes =
+        ReadToEnd(static_cast<qsizetype>(size.QuadPart), [file](char* buffer, qsizetype room) {
+            DWORD got = 0;
+            const auto wanted = static_cast<DWORD>(std::min<qsizetype>(room, 1 << 30));
+            return ReadFile(file, buffer, wanted, &got, nullptr) ? qint64(got) : qint64(-1);
+        });
     CloseHandle(file);
-    bytes.truncate(filled);
     return bytes;
 }
 

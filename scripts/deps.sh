@@ -18,6 +18,9 @@ test_packages=(
     mutter kwin-x11 dbus xterm                      # GNOME's and KDE's window managers, a program to type in
     xwayland wl-clipboard                           # a Wayland session, and a Wayland clipboard reader
     xfce4-settings procps                           # a clipboard manager for the keeper's test
+    imagemagick                                     # screenshots: is the strip seen
+    gnome-shell gnome-session-bin gnome-settings-daemon # full sessions with their panels:
+    xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME, Xfce and MATE
 )
 desktop_packages=(xfwm4 icewm fluxbox i3-wm)
 windows_packages=(

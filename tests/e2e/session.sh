@@ -9,20 +9,6 @@ printf 'Dear Sir or Madam,' >"$PROGRAM_DIR/Templates/letter.txt"
 read -r wx wy _ _ <<<"$(work_area)"
 xdotool mousemove 1000 700
 
-# Whether the strip's red shows at a point of its own on the screen, as a person sees it: the
-# red surface between the chooser and Copy, where no panel colour can pass for it.
-strip_seen() {
-    local sx sy
-    read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
-    screenshot "$E2E_WORK/screen.png"
-    [ "$(convert "$E2E_WORK/screen.png" -crop "1x1+$((sx + 640))+$((sy + 12))" -depth 8 txt:- |
-        grep -o '#[0-9A-F]\{6\}')" = "#FF0000" ]
-}
-expect_seen() {
-    wait_for 40 strip_seen || fail "$1: the strip is not seen on the screen"
-    pass "$1: seen on the screen"
-}
-
 start_strip
 expect_geometry "$((wx + 3)) $((wy + 3)) 714 24" "the strip starts at the work area's top-left"
 expect_seen "at the start"

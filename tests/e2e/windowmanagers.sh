@@ -224,3 +224,51 @@ click_panel_first_button() {
     menu) wait_for 40 sh -c "[ \$(xdotool search --onlyvisible --class '^$SESSION_CLASS\$' | wc -l) -le $PANEL_WINDOWS_BEFORE ]" || fail "the panel's menu did not close" ;;
     esac
 }
+
+# GNOME Shell as a Wayland compositor, nested in a window on a new X server: its programs for
+# X11 reach it through the XWayland it starts once one knocks, on a display it names in its log,
+# with the X authority file it writes beside its Wayland socket. Points DISPLAY, XAUTHORITY and
+# WAYLAND_DISPLAY there, and E2E_SCREEN_DISPLAY and E2E_SCREEN_OFFSET at the window that shows
+# the session.
+start_nested_gnome_session() {
+    E2E_WM=gnome
+    e2e_session_read
+    start_x_server
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    DBUS_SESSION_BUS_ADDRESS=$(start_bus)
+    DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
+    export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
+    gsettings set org.gnome.desktop.notifications show-banners false ||
+        fail "cannot turn GNOME's banners off"
+    local started=$SECONDS
+    setsid gnome-shell --nested --wayland >"$E2E_WORK/wm.log" 2>&1 &
+    E2E_GROUPS+=($!)
+    wait_for 300 grep -q "Using public X11 display" "$E2E_WORK/wm.log" ||
+        fail "the nested GNOME Shell did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
+    # Its overview, open at the start, is left through the shell's own interface: keys typed
+    # into the X server around it do not reach it.
+    wait_for 200 overview_active || fail "GNOME Shell did not show its overview"
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
+        >/dev/null
+    wait_for 100 overview_inactive || fail "GNOME Shell did not leave its overview"
+
+    E2E_SCREEN_DISPLAY=$DISPLAY
+    local window
+    window=$(xwininfo -root -children | awk '/"gnome-shell"/ {print $1; exit}')
+    [ -n "$window" ] || fail "the nested GNOME Shell shows no window"
+    E2E_SCREEN_OFFSET=$(window_geometry "$window" | cut -d' ' -f1-2)
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_WORK/wm.log" | head -n 1)
+    WAYLAND_DISPLAY=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$E2E_WORK/wm.log" |
+        head -n 1)
+    export DISPLAY WAYLAND_DISPLAY
+    unset QT_QPA_PLATFORM
+    local auth
+    for auth in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do
+        export XAUTHORITY=$auth
+    done
+    [ -f "${XAUTHORITY:-}" ] || fail "the nested GNOME Shell wrote no X authority file"
+    wait_for 200 panels_placed || fail "XWayland shows no work area: $(work_area)"
+    sleep 1
+    echo "the nested GNOME Shell session is up in about $((SECONDS - started)) s"
+}

@@ -100,12 +100,14 @@ wm_second_workspace() {
 #   class   the X class of the panel's windows (- where the shell draws the panel itself)
 #   first   where the panel's first button is, on the 1280 x 800 screen
 #   desktop what XDG_CURRENT_DESKTOP says in that session
+#   label   its name for people (underscores for spaces)
+#   packages the Debian packages whose versions name it (commas between)
 e2e_session_table() {
     cat <<'TABLE'
-# name  settle enter answer   class        first  desktop
-gnome   0.5    0     overview -            40 16  GNOME
-xfce    0.5    0     menu     xfce4-panel  15 13  XFCE
-mate    0.5    0     menu     mate-panel   15 12  MATE
+# name   settle enter answer   class       first   desktop  label        packages
+gnome    0.5    0     overview -           40 16   GNOME    GNOME_Shell  gnome-shell
+xfce     0.5    0     menu     xfce4-panel 15 13   XFCE     Xfce         xfwm4,xfce4-panel
+mate     0.5    0     menu     mate-panel  15 12   MATE     MATE         marco,mate-panel
 TABLE
 }
 
@@ -116,7 +118,7 @@ e2e_session_read() {
     row=$(e2e_session_table | awk -v name="$E2E_WM" '$1 == name')
     [ -n "$row" ] || fail "no session called '$E2E_WM' in the table"
     read -r _ WM_SETTLE WM_ENTER SESSION_ANSWER SESSION_CLASS SESSION_FIRST_X SESSION_FIRST_Y \
-        SESSION_DESKTOP <<<"$row"
+        SESSION_DESKTOP _ <<<"$row"
 }
 
 # Starts a D-Bus daemon of the session kind and prints its address; it ends with the test.

@@ -1,5 +1,5 @@
-# The window managers the end-to-end tests run under, one chosen by E2E_WM (openbox unless set),
-# and what each of them does of its own accord. Every such policy is stated here, once; the tests
+# The window managers and full desktop sessions the end-to-end tests run under, one chosen by
+# E2E_WM (openbox unless set), and what each of them does of its own accord. Every such policy is stated here, once; the tests
 # read it from here rather than waiting or checking more loosely where a window manager differs.
 # Sourced by desktop.sh.
 
@@ -213,9 +213,11 @@ panel_answered() {
     esac
 }
 
+panel_menu_closed() { [ "$(panel_windows)" -le "$PANEL_WINDOWS_BEFORE" ]; }
+
 # Clicks the panel's first button and waits for the panel's answer; then closes what it opened.
 click_panel_first_button() {
-    [ "$SESSION_ANSWER" = menu ] && PANEL_WINDOWS_BEFORE=$(panel_windows)
+    if [ "$SESSION_ANSWER" = menu ]; then PANEL_WINDOWS_BEFORE=$(panel_windows); fi
     xdotool mousemove "$SESSION_FIRST_X" "$SESSION_FIRST_Y"
     wm_click 1
     wait_for 40 panel_answered || fail "a click on the panel's first button did not reach the panel"
@@ -223,7 +225,7 @@ click_panel_first_button() {
     xdotool key Escape
     case $SESSION_ANSWER in
     overview) wait_for 100 overview_inactive || fail "the overview did not close" ;;
-    menu) wait_for 40 sh -c "[ \$(xdotool search --onlyvisible --class '^$SESSION_CLASS\$' | wc -l) -le $PANEL_WINDOWS_BEFORE ]" || fail "the panel's menu did not close" ;;
+    menu) wait_for 40 panel_menu_closed || fail "the panel's menu did not close" ;;
     esac
 }
 

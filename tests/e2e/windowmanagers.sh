@@ -108,6 +108,7 @@ e2e_session_table() {
 gnome    0.5    0     overview -           40 16   GNOME    GNOME_Shell  gnome-shell
 xfce     0.5    0     menu     xfce4-panel 15 13   XFCE     Xfce         xfwm4,xfce4-panel
 mate     0.5    0     menu     mate-panel  15 12   MATE     MATE         marco,mate-panel
+plasma   0.5    0.02  menu     plasmashell 22 778  KDE      KDE_Plasma   plasma-workspace
 TABLE
 }
 
@@ -174,10 +175,12 @@ start_session() {
         setsid gnome-shell --x11 --replace >"$E2E_WORK/wm.log" 2>&1 &
         E2E_GROUPS+=($!)
         ;;
-    xfce | mate)
+    xfce | mate | plasma)
         local wm=xfwm4 panel=xfce4-panel
         if [ "$E2E_WM" = mate ]; then
             wm=marco panel=mate-panel
+        elif [ "$E2E_WM" = plasma ]; then
+            wm=kwin_x11 panel=plasmashell
         else
             # The panel's own default layout; without it the panel first asks which to use.
             mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"

@@ -95,8 +95,9 @@ wm_second_workspace() {
 # managers are. One row per session:
 #   settle  enter  as for the window managers
 #   answer  how its panel shows that a click on its first button reached it: overview (GNOME
-#           Shell opens its overview, which it tells on the session bus) or menu (the panel maps
-#           a menu window of its own X class)
+#           Shell opens its overview, which it tells on the session bus), menu (the panel maps
+#           a menu window of its own X class) or cinnamon (Cinnamon draws its menu itself, and
+#           tells whether it is open when asked on the session bus)
 #   class   the X class of the panel's windows (- where the shell draws the panel itself)
 #   first   where the panel's first button is, on the 1280 x 800 screen
 #   desktop what XDG_CURRENT_DESKTOP says in that session
@@ -109,6 +110,7 @@ gnome    0.5    0     overview -           40 16   GNOME    GNOME_Shell  gnome-s
 xfce     0.5    0     menu     xfce4-panel 15 13   XFCE     Xfce         xfwm4,xfce4-panel
 mate     0.5    0     menu     mate-panel  15 12   MATE     MATE         marco,mate-panel
 plasma   0.5    0.02  menu     plasmashell 22 778  KDE      KDE_Plasma   plasma-workspace
+cinnamon 0.5    0     cinnamon -           17 780  X-Cinnamon Cinnamon   cinnamon
 TABLE
 }
 
@@ -163,6 +165,13 @@ start_session() {
     export DBUS_SESSION_BUS_ADDRESS
     local started=$SECONDS
     case $E2E_WM in
+    cinnamon)
+        # Cinnamon, like GNOME Shell, dies at start without a system bus.
+        DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
+        export DBUS_SYSTEM_BUS_ADDRESS
+        setsid cinnamon --replace >"$E2E_WORK/wm.log" 2>&1 &
+        E2E_GROUPS+=($!)
+        ;;
     gnome)
         # GNOME Shell dies at start without a system bus; a private bus stands in for it.
         DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
@@ -213,8 +222,15 @@ panel_answered() {
     case $SESSION_ANSWER in
     overview) overview_active ;;
     menu) [ "$(panel_windows)" -gt "$PANEL_WINDOWS_BEFORE" ] ;;
+    cinnamon) cinnamon_menu_open ;;
     esac
 }
+
+cinnamon_menu_is() {
+    gdbus call --session --dest org.Cinnamon --object-path /org/Cinnamon         --method org.Cinnamon.Eval         "imports.ui.appletManager.getRunningInstancesForUuid('menu@cinnamon.org')[0].menu.isOpen"         2>/dev/null | grep -q "'$1'"
+}
+cinnamon_menu_open() { cinnamon_menu_is true; }
+cinnamon_menu_closed() { cinnamon_menu_is false; }
 
 panel_menu_closed() { [ "$(panel_windows)" -le "$PANEL_WINDOWS_BEFORE" ]; }
 
@@ -229,6 +245,7 @@ click_panel_first_button() {
     case $SESSION_ANSWER in
     overview) wait_for 100 overview_inactive || fail "the overview did not close" ;;
     menu) wait_for 40 panel_menu_closed || fail "the panel's menu did not close" ;;
+    cinnamon) wait_for 40 cinnamon_menu_closed || fail "Cinnamon's menu did not close" ;;
     esac
 }
 

@@ -93,7 +93,7 @@ skip_taskbar|out of the taskbar
 every_workspace|on every workspace
 focus_after_copy|keyboard focus after a click on Copy
 dragged_above_top|dragged above the top (rule: top 0)
-dragged_below_bottom|dragged below the bottom (rule: bottom 800)
+dragged_below_bottom|dragged below the bottom (rule: the work area's bottom, 800 without a taskbar)
 parked_left|parked past the left edge (rule: left -592)
 parked_right|parked past the right edge (rule: left 1248)
 suite|end-to-end tests
@@ -105,16 +105,23 @@ ROWS
         "$(version mutter)" "$wayland_result"
 }
 
+version_of() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null | sed 's/-[^-]*$//; s/^[0-9]*://'; }
+
 # A session's name in the table, with the versions of what it is made of.
 session_title() {
     local label packages package title=""
     read -r label packages < <(bash -c "source tests/e2e/windowmanagers.sh && e2e_session_table" |
         awk -v name="$1" '$1 == name {print $9, $10}')
     title=${label//_/ }
+    if [ "${packages/,/}" = "$packages" ]; then
+        echo "$title $(version_of "$packages")"
+        return
+    fi
+    local parts=()
     for package in ${packages//,/ }; do
-        title+=" $(dpkg-query -W -f='${Version}' "$package" 2>/dev/null | sed 's/-[^-]*$//; s/^[0-9]*://')"
+        parts+=("$package $(version_of "$package")")
     done
-    echo "$title"
+    echo "$title ($(IFS=,; echo "${parts[*]}" | sed 's/,/, /g'))"
 }
 
 session_table() {
@@ -141,7 +148,7 @@ ROWS
 
 {
     table
-    printf '\nIn full desktop sessions, with their panels (the test command runs those of GNOME Shell, Xfce\nand MATE):\n'
+    printf '\nIn full desktop sessions, with their panels:\n'
     session_table
 } >"$work/table.md"
 if [ "${1:-}" = --readme ]; then

@@ -19,13 +19,13 @@ test_packages=(
     xwayland wl-clipboard                           # a Wayland session, and a Wayland clipboard reader
     xfce4-settings procps                           # a clipboard manager for the keeper's test
     imagemagick                                     # screenshots: is the strip seen
-    gnome-shell gnome-session-bin gnome-settings-daemon # full sessions with their panels:
-    xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME, Xfce and MATE
+    gnome-shell gnome-session-bin gnome-settings-daemon      # full sessions, panels and all:
+    xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME Shell, Xfce and MATE
 )
 desktop_packages=(
     xfwm4 icewm fluxbox i3-wm         # further window managers
-    plasma-workspace plasma-desktop   # KDE Plasma's session, panel and all (about 3 minutes)
-    cinnamon                          # Cinnamon's (about 2 minutes)
+    plasma-workspace plasma-desktop   # KDE Plasma's session, panel and all (3 to 5 minutes)
+    cinnamon                          # Cinnamon's (2 to 3 minutes)
 )
 windows_packages=(
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix # the Windows compilers

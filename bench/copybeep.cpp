@@ -34,7 +34,7 @@ public:
     bool StripLeavesFocusAlone() override { return m_real.StripLeavesFocusAlone(); }
     void PrepareStripWindow(QWidget* window) override { m_real.PrepareStripWindow(window); }
     void SetTopMost(QWidget* window, bool onTop) override { m_real.SetTopMost(window, onTop); }
-    QList<TwipRect> Screens() override { return m_real.Screens(); }
+    QList<ScreenArea> Screens() override { return m_real.Screens(); }
     void ShowPopupMenu(QMenu*, QPointF) override {}
     MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageButtons,
                               MessageIcon) override

@@ -14,7 +14,7 @@ public:
     bool StripLeavesFocusAlone() override { return true; }
     void PrepareStripWindow(QWidget*) override {}
     void SetTopMost(QWidget*, bool) override {}
-    QList<TwipRect> Screens() override { return {{0, 0, 19200, 12000}}; }
+    QList<ScreenArea> Screens() override { return {{{0, 0, 19200, 12000}, {0, 0, 19200, 12000}}}; }
     void ShowPopupMenu(QMenu*, QPointF) override {}
     MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageButtons,
                               MessageIcon) override

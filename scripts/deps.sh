@@ -2,8 +2,8 @@
 # Installs the Debian packages Pastewren needs, and only those that are missing, so it is quick
 # and safe to run again. "run" is enough to build and start the strip; "test" adds what the
 # tests, the benchmarks and the packaging checks use; "time" what the benchmarks add;
-# "desktops" the further window managers that scripts/desktops-table.sh tries the strip under;
-# "windows" what building the Windows program and running it under Wine take.
+# "desktops" the further window managers and desktops that scripts/desktops-table.sh tries the
+# strip under; "windows" what building the Windows program and running it under Wine take.
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev)
@@ -18,8 +18,15 @@ test_packages=(
     mutter kwin-x11 dbus xterm                      # GNOME's and KDE's window managers, a program to type in
     xwayland wl-clipboard                           # a Wayland session, and a Wayland clipboard reader
     xfce4-settings procps                           # a clipboard manager for the keeper's test
+    imagemagick                                     # screenshots: is the strip seen
+    gnome-shell gnome-session-bin gnome-settings-daemon      # full sessions, panels and all:
+    xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME Shell, Xfce and MATE
 )
-desktop_packages=(xfwm4 icewm fluxbox i3-wm)
+desktop_packages=(
+    xfwm4 icewm fluxbox i3-wm         # further window managers
+    plasma-workspace plasma-desktop   # KDE Plasma's session, panel and all (3 to 5 minutes)
+    cinnamon                          # Cinnamon's (2 to 3 minutes)
+)
 windows_packages=(
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix # the Windows compilers
     ninja-build dpkg-dev xz-utils qt6-base-dev-tools # Qt's own build from Debian's source

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Tries the strip under every window manager of tests/e2e/windowmanagers.sh, and in a Wayland
-# session through XWayland, and writes what each does as a Markdown table: to standard output,
-# or with --readme into README.md's "Desktops" section. Installs the window managers the test
-# command does not (scripts/deps.sh desktops) and builds into build/tests when needed.
+# Tries the strip under every window manager of tests/e2e/windowmanagers.sh, in a Wayland
+# session through XWayland, and in every full desktop session there (panels and all), and writes
+# what each does as Markdown tables: to standard output, or with --readme into README.md's
+# "Desktops" section. Installs the window managers and desktops the test command does not
+# (scripts/deps.sh desktops) and builds into build/tests when needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -50,7 +51,22 @@ read -r took rc < <(run_script mutter wayland)
 wayland_result="passes"
 [ "$rc" = 0 ] || wayland_result="fails: $(grep -m1 '^FAIL' "$work/mutter.wayland.log" | cut -c7-)"
 
+mapfile -t sessions < <(bash -c "source tests/e2e/windowmanagers.sh && e2e_session_table" |
+    awk '!/^#/ {print $1}')
+for session in "${sessions[@]}"; do
+    echo "$session session ..." >&2
+    read -r took rc < <(run_script "$session" session)
+    sed -n 's/^observed //p' "$work/$session.session.log" >"$work/$session.seen"
+    if [ "$rc" = 0 ]; then
+        echo "suite=passes, $(((took + 500) / 1000)) s" >>"$work/$session.seen"
+    else
+        echo "suite=fails, $(((took + 500) / 1000)) s: $(grep -m1 '^FAIL' "$work/$session.session.log" |
+            cut -c7- || true)" >>"$work/$session.seen"
+    fi
+done
+
 value() { grep -m1 "^$2=" "$work/$1.probe" | cut -d= -f2- || true; }
+seen() { grep -m1 "^$2=" "$work/$1.seen" | cut -d= -f2- || true; }
 version() {
     local package
     package=$(bash -c "source tests/e2e/windowmanagers.sh && e2e_wm_table" | awk -v wm="$1" '$1 == wm {print $8}')
@@ -77,7 +93,7 @@ skip_taskbar|out of the taskbar
 every_workspace|on every workspace
 focus_after_copy|keyboard focus after a click on Copy
 dragged_above_top|dragged above the top (rule: top 0)
-dragged_below_bottom|dragged below the bottom (rule: bottom 800)
+dragged_below_bottom|dragged below the bottom (rule: the work area's bottom, 800 without a taskbar)
 parked_left|parked past the left edge (rule: left -592)
 parked_right|parked past the right edge (rule: left 1248)
 suite|end-to-end tests
@@ -89,7 +105,52 @@ ROWS
         "$(version mutter)" "$wayland_result"
 }
 
-table >"$work/table.md"
+version_of() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null | sed 's/-[^-]*$//; s/^[0-9]*://'; }
+
+# A session's name in the table, with the versions of what it is made of.
+session_title() {
+    local label packages package title=""
+    read -r label packages < <(bash -c "source tests/e2e/windowmanagers.sh && e2e_session_table" |
+        awk -v name="$1" '$1 == name {print $9, $10}')
+    title=${label//_/ }
+    if [ "${packages/,/}" = "$packages" ]; then
+        echo "$title $(version_of "$packages")"
+        return
+    fi
+    local parts=()
+    for package in ${packages//,/ }; do
+        parts+=("$package $(version_of "$package")")
+    done
+    echo "$title ($(IFS=,; echo "${parts[*]}" | sed 's/,/, /g'))"
+}
+
+session_table() {
+    local session
+    printf '\n| |'
+    for session in "${sessions[@]}"; do printf ' %s |' "$(session_title "$session")"; done
+    printf '\n|---|'
+    for session in "${sessions[@]}"; do printf -- '---|'; done
+    printf '\n'
+    while IFS='|' read -r key label; do
+        printf '| %s |' "$label"
+        for session in "${sessions[@]}"; do printf ' %s |' "$(seen "$session" "$key")"; done
+        printf '\n'
+    done <<'ROWS'
+work_area|work area the panels leave
+start|where it maps (rule: the work area's top-left + 3,3)
+seen_at_start|seen there, not under a panel
+list_opens|its list opens from its button
+dragged_above_top|dragged up past the top (rule: the work area's top)
+panel_click|a click on the panel's first button
+suite|end-to-end test
+ROWS
+}
+
+{
+    table
+    printf '\nIn full desktop sessions, with their panels:\n'
+    session_table
+} >"$work/table.md"
 if [ "${1:-}" = --readme ]; then
     awk -v table="$work/table.md" '
         /<!-- desktops table -->/ {print; while ((getline line < table) > 0) print line; skip = 1; next}

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/systemsound.h"
+#include "rules/workareas.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -46,6 +47,10 @@ void PrepareStripWindow(QWidget* window);
 // Puts a window whose stays-on-top flag has just been set (or cleared) at the top of the
 // always-on-top band (or out of it), as far as the flag alone does not.
 void SetTopMost(QWidget* window, bool onTop);
+
+// What the desktop publishes now about the room its panels leave; nothing where the strip's
+// limits are the whole screen, taskbar included (Windows).
+PublishedWorkAreas ReadWorkAreas();
 
 void OpenDocument(const ShellRequest& request);
 

@@ -47,6 +47,11 @@ void SetTopMost(QWidget* window, bool onTop)
         window->raise();
 }
 
+PublishedWorkAreas ReadWorkAreas()
+{
+    return {}; // not tried here: the whole screen, as before
+}
+
 void OpenDocument(const ShellRequest& request)
 {
     const bool isFile = QDir::isAbsolutePath(request.file);

@@ -56,6 +56,8 @@ struct WmAtoms {
     xcb_atom_t supportingWmCheck = XCB_ATOM_NONE;
     xcb_atom_t wmName = XCB_ATOM_NONE;
     xcb_atom_t utf8String = XCB_ATOM_NONE;
+    xcb_atom_t currentDesktop = XCB_ATOM_NONE;
+    xcb_atom_t workArea = XCB_ATOM_NONE;
 };
 
 const WmAtoms& Atoms(xcb_connection_t* connection)
@@ -71,7 +73,9 @@ const WmAtoms& Atoms(xcb_connection_t* connection)
                                      "_NET_WM_DESKTOP",
                                      "_NET_SUPPORTING_WM_CHECK",
                                      "_NET_WM_NAME",
-                                     "UTF8_STRING"};
+                                     "UTF8_STRING",
+                                     "_NET_CURRENT_DESKTOP",
+                                     "_NET_WORKAREA"};
         constexpr int count = static_cast<int>(std::size(names));
         xcb_intern_atom_cookie_t cookies[count];
         for (int i = 0; i < count; ++i) {
@@ -84,8 +88,8 @@ const WmAtoms& Atoms(xcb_connection_t* connection)
                 xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
             found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
-        return WmAtoms{found[0], found[1], found[2], found[3], found[4], found[5],
-                       found[6], found[7], found[8], found[9], found[10]};
+        return WmAtoms{found[0], found[1], found[2], found[3],  found[4],  found[5], found[6],
+                       found[7], found[8], found[9], found[10], found[11], found[12]};
     }();
     return atoms;
 }
@@ -320,6 +324,62 @@ void SetTopMost(QWidget* window, bool onTop)
     }
     if (onTop)
         window->raise(); // to the top of the band, like any window that is put there anew
+}
+
+namespace {
+
+// A property of 32-bit cardinals, read whole; empty when it is missing or of another kind.
+std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_atom_t property)
+{
+    if (property == XCB_ATOM_NONE)
+        return {};
+    const PropertyReply reply =
+        GetProperty(connection, Root(connection), property, XCB_ATOM_CARDINAL);
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_CARDINAL)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+QRect RectAt(const std::vector<uint32_t>& values, std::size_t index)
+{
+    // The values are unsigned; a position left of or above the root window comes as a large one.
+    return {static_cast<int32_t>(values[index]), static_cast<int32_t>(values[index + 1]),
+            static_cast<int>(values[index + 2]), static_cast<int>(values[index + 3])};
+}
+
+} // namespace
+
+PublishedWorkAreas ReadWorkAreas()
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return {};
+    const WmAtoms& atoms = Atoms(connection);
+    const std::vector<uint32_t> current = Cardinals(connection, atoms.currentDesktop);
+    const uint32_t desktop = current.empty() ? 0 : current.front();
+
+    PublishedWorkAreas published;
+    // Named after the workspace, so asked for each time; only if some program has made it.
+    const QByteArray name = "_GTK_WORKAREAS_D" + QByteArray::number(desktop);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> perMonitor(
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.constData()),
+            nullptr),
+        &std::free);
+    if (perMonitor) {
+        const std::vector<uint32_t> values = Cardinals(connection, perMonitor->atom);
+        for (std::size_t i = 0; i + 4 <= values.size(); i += 4)
+            published.perMonitor.append(RectAt(values, i));
+    }
+    // Four values per workspace; a desktop that gives only one set means it for all of them.
+    const std::vector<uint32_t> workAreas = Cardinals(connection, atoms.workArea);
+    if (std::size_t(desktop) * 4 + 4 <= workAreas.size())
+        published.desktop = RectAt(workAreas, std::size_t(desktop) * 4);
+    else if (workAreas.size() >= 4)
+        published.desktop = RectAt(workAreas, 0);
+    return published;
 }
 
 void OpenDocument(const ShellRequest& request)

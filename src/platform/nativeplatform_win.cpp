@@ -50,6 +50,12 @@ void SetTopMost(QWidget* window, bool onTop)
                  0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
+PublishedWorkAreas ReadWorkAreas()
+{
+    // The strip's limits are the whole screen, the taskbar included.
+    return {};
+}
+
 void OpenDocument(const ShellRequest& request)
 {
     HWND owner = request.owner ? reinterpret_cast<HWND>(request.owner->winId()) : nullptr;

@@ -47,8 +47,9 @@ public:
     // Moves the window into the always-on-top band, on top of it, or out of it. Its position and
     // size stay as they are.
     virtual void SetTopMost(QWidget* window, bool onTop) = 0;
-    // Every screen's whole area in the virtual desktop, in twips; the primary screen first.
-    virtual QList<TwipRect> Screens() = 0;
+    // Every screen in the virtual desktop, in twips, the primary screen first: its whole area
+    // and its work area as the desktop has it now (panels, docks and monitors come and go).
+    virtual QList<ScreenArea> Screens() = 0;
 
     // Shows the menu at the given point of the virtual desktop, in twips, and returns once it
     // has closed; a chosen item has run its command by then.

@@ -89,21 +89,46 @@ void QtPlatform::SetTopMost(QWidget* window, bool onTop)
     native::SetTopMost(window, onTop);
 }
 
-QList<TwipRect> QtPlatform::Screens()
+namespace {
+
+TwipRect ToTwips(const QRect& pixels)
+{
+    return {PixelsToTwips(pixels.x()), PixelsToTwips(pixels.y()), PixelsToTwips(pixels.width()),
+            PixelsToTwips(pixels.height())};
+}
+
+// The desktop publishes its work areas in the window system's own pixels; Qt's screens, scaled,
+// keep their top-left corner there and shrink around it.
+QRect WorkAreaOf(const QScreen& screen, const PublishedWorkAreas& published)
+{
+    const QRect logical = screen.geometry();
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect native(logical.topLeft(), (QSizeF(logical.size()) * ratio).toSize());
+    const QRect work = pastewren::WorkAreaOf(native, published);
+    return QRectF(QPointF(logical.topLeft()) + QPointF(work.topLeft() - logical.topLeft()) / ratio,
+                  QSizeF(work.size()) / ratio)
+        .toAlignedRect()
+        .intersected(logical);
+}
+
+} // namespace
+
+QList<ScreenArea> QtPlatform::Screens()
 {
     QList<QScreen*> screens = QGuiApplication::screens();
     if (QScreen* primary = QGuiApplication::primaryScreen()) {
         screens.removeOne(primary);
         screens.prepend(primary);
     }
-    QList<TwipRect> areas;
-    for (const QScreen* screen : std::as_const(screens)) {
-        const QRect area = screen->geometry();
-        areas.append({PixelsToTwips(area.x()), PixelsToTwips(area.y()), PixelsToTwips(area.width()),
-                      PixelsToTwips(area.height())});
+    // Read anew each time: panels and monitors come and go while the strip runs.
+    const PublishedWorkAreas published = native::ReadWorkAreas();
+    QList<ScreenArea> areas;
+    for (const QScreen* screen : std::as_const(screens))
+        areas.append({ToTwips(screen->geometry()), ToTwips(WorkAreaOf(*screen, published))});
+    if (areas.isEmpty()) {
+        const TwipRect fallback{0, 0, PixelsToTwips(640), PixelsToTwips(480)};
+        areas.append({fallback, fallback});
     }
-    if (areas.isEmpty())
-        areas.append({0, 0, PixelsToTwips(640), PixelsToTwips(480)});
     return areas;
 }
 

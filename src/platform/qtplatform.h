@@ -24,7 +24,7 @@ public:
     bool StripLeavesFocusAlone() override;
     void PrepareStripWindow(QWidget* window) override;
     void SetTopMost(QWidget* window, bool onTop) override;
-    QList<TwipRect> Screens() override;
+    QList<ScreenArea> Screens() override;
 
     void ShowPopupMenu(QMenu* menu, QPointF at) override;
     MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,

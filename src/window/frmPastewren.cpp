@@ -145,6 +145,10 @@ TwipRect frmPastewren::Frame() const
 
 void frmPastewren::Form_Load()
 {
+    // At the top-left of the work area, not of the screen: a desktop's panel there would lie
+    // over the strip, hiding it and taking its clicks.
+    const TwipRect start = PlaceAtStart(kStartFrame, m_platform.Screens());
+    move(TwipsToPixels(start.left), TwipsToPixels(start.top));
     picCaption->DrawText(QStringLiteral("Pastewren by KZ"));
     m_platform.SetTopMost(this, true);
     RefreshTemplateList();
@@ -188,7 +192,7 @@ void frmPastewren::Form_MouseUp(Qt::MouseButton button, const PointerAt& at)
     if (button == Qt::LeftButton)
         m_platform.SetTopMost(this, true);
     const TwipRect frame = Frame();
-    const TwipRect limited = ApplyEdgeLimits(frame, ScreenAt(at.onScreen), Measures());
+    const TwipRect limited = ApplyEdgeLimits(frame, WorkAreaAt(at.onScreen), Measures());
     if (limited != frame)
         SetFrame(limited);
 }
@@ -198,7 +202,7 @@ void frmPastewren::Form_DblClick(const PointerAt& at)
     if (!blnLeftPress)
         return;
     const TwipRect frame = Frame();
-    SetFrame(CollapseOrExpand(frame, ScreenAt(at.onScreen), Measures(), lngFullWidth));
+    SetFrame(CollapseOrExpand(frame, WorkAreaAt(at.onScreen), Measures(), lngFullWidth));
 }
 
 StripMeasures frmPastewren::Measures() const
@@ -208,10 +212,11 @@ StripMeasures frmPastewren::Measures() const
     return MeasureStrip(caption.left, chooser.left, chooser.width);
 }
 
-TwipRect frmPastewren::ScreenAt(QPointF point) const
+TwipRect frmPastewren::WorkAreaAt(QPointF point) const
 {
-    const QList<TwipRect> screens = m_platform.Screens();
-    return screens.isEmpty() ? TwipRect{} : screens[ChooseScreen(screens, point)];
+    // Asked at each release: the desktop's panels may have changed since the last one.
+    const QList<ScreenArea> screens = m_platform.Screens();
+    return screens.isEmpty() ? TwipRect{} : screens[ChooseScreen(screens, point)].work;
 }
 
 void frmPastewren::SetFrame(const TwipRect& frame)

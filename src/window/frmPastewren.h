@@ -104,7 +104,8 @@ private:
     void Exit();
     void SetFrame(const TwipRect& frame);
     StripMeasures Measures() const;
-    TwipRect ScreenAt(QPointF point) const;
+    // The work area of the screen under the point: the strip's limits.
+    TwipRect WorkAreaAt(QPointF point) const;
 
     Platform& m_platform;
     LibraryLocation m_library;

@@ -213,6 +213,22 @@ screenshot() {
     import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"
 }
 
+# Whether the strip's red shows at a point of its own on the screen, as a person sees it: the
+# red surface between the chooser and Copy, where no panel's colour can pass for it. The screen
+# is E2E_SCREEN_DISPLAY's (DISPLAY's unless set), the strip at E2E_SCREEN_OFFSET ("X Y") on it.
+strip_seen() {
+    local sx sy ox oy
+    read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+    read -r ox oy <<<"${E2E_SCREEN_OFFSET:-0 0}"
+    DISPLAY=${E2E_SCREEN_DISPLAY:-$DISPLAY} screenshot "$E2E_WORK/screen.png"
+    [ "$(convert "$E2E_WORK/screen.png" -crop "1x1+$((ox + sx + 640))+$((oy + sy + 12))" \
+        -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')" = "#FF0000" ]
+}
+expect_seen() {
+    wait_for 40 strip_seen || fail "$1: the strip is not seen on the screen"
+    pass "$1: seen on the screen"
+}
+
 # How many windows of the program are visible: the strip, plus a menu, list or dialog when one
 # is open.
 count_visible() {

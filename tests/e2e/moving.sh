@@ -43,14 +43,17 @@ double_click 1260 212
 expect_geometry "1248 200 714 24" "expanding at the right edge restores the full width"
 sx=1248
 
-# Below the bottom: pulled up so all of it shows.
+# Below the bottom: pulled up so all of it shows, above the window manager's own taskbar where it
+# has one (the bottom of its work area).
+read -r _ wy _ wh <<<"$(work_area)"
+bottom=$((${wy:-0} + ${wh:-800} - 24))
 drag $((sx + 14)) 212 $((sx + 14)) 799
-expect_geometry "$sx 776 714 24" "dragged below the bottom, it ends at SH - 360 twips"
+expect_geometry "$sx $bottom 714 24" "dragged below the bottom, it ends at the work area's bottom"
 
 # A right press opens the menu and starts no drag; the width stays.
-xdotool mousemove $((sx + 14)) 788
+xdotool mousemove $((sx + 14)) $((bottom + 12))
 wm_click 3
 expect_popup "the right press opened no menu"
 xdotool key Escape
 sleep 0.3
-expect_geometry "$sx 776 714 24" "a right press leaves place and width alone"
+expect_geometry "$sx $bottom 714 24" "a right press leaves place and width alone"

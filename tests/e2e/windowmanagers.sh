@@ -1,5 +1,5 @@
-# The window managers the end-to-end tests run under, one chosen by E2E_WM (openbox unless set),
-# and what each of them does of its own accord. Every such policy is stated here, once; the tests
+# The window managers and full desktop sessions the end-to-end tests run under, one chosen by
+# E2E_WM (openbox unless set), and what each of them does of its own accord. Every such policy is stated here, once; the tests
 # read it from here rather than waiting or checking more loosely where a window manager differs.
 # Sourced by desktop.sh.
 
@@ -88,4 +88,211 @@ wm_second_workspace() {
     wait_for 40 sh -c 'wmctrl -d | grep -q "^1 *\*"' ||
         fail "the second workspace is not shown: $(wmctrl -d)"
     wm_settle
+}
+
+# Full desktop sessions, panels and all, and what each does of its own accord. The strip must
+# start and stay inside the work area their panels leave. Chosen by E2E_WM as the window
+# managers are. One row per session:
+#   settle  enter  as for the window managers
+#   answer  how its panel shows that a click on its first button reached it: overview (GNOME
+#           Shell opens its overview, which it tells on the session bus), menu (the panel maps
+#           a menu window of its own X class) or cinnamon (Cinnamon draws its menu itself, and
+#           tells whether it is open when asked on the session bus)
+#   class   the X class of the panel's windows (- where the shell draws the panel itself)
+#   first   where the panel's first button is, on the 1280 x 800 screen
+#   desktop what XDG_CURRENT_DESKTOP says in that session
+#   label   its name for people (underscores for spaces)
+#   packages the Debian packages whose versions name it (commas between)
+e2e_session_table() {
+    cat <<'TABLE'
+# name   settle enter answer   class       first   desktop  label        packages
+gnome    0.5    0     overview -           40 16   GNOME    GNOME_Shell  gnome-shell
+xfce     0.5    0     menu     xfce4-panel 15 13   XFCE     Xfce         xfwm4,xfce4-panel
+mate     0.5    0     menu     mate-panel  15 12   MATE     MATE         marco,mate-panel
+plasma   0.5    0.02  menu     plasmashell 22 778  KDE      KDE_Plasma   plasma-workspace
+cinnamon 0.5    0     cinnamon -           17 780  X-Cinnamon Cinnamon   cinnamon
+TABLE
+}
+
+# Reads the chosen session's row into WM_SETTLE, WM_ENTER, SESSION_ANSWER, SESSION_CLASS,
+# SESSION_FIRST_X, SESSION_FIRST_Y and SESSION_DESKTOP.
+e2e_session_read() {
+    local row
+    row=$(e2e_session_table | awk -v name="$E2E_WM" '$1 == name')
+    [ -n "$row" ] || fail "no session called '$E2E_WM' in the table"
+    read -r _ WM_SETTLE WM_ENTER SESSION_ANSWER SESSION_CLASS SESSION_FIRST_X SESSION_FIRST_Y \
+        SESSION_DESKTOP _ <<<"$row"
+}
+
+# Starts a D-Bus daemon of the session kind and prints its address; it ends with the test.
+start_bus() {
+    local out
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no D-Bus daemon"
+    E2E_PIDS+=("$(sed -n 2p <<<"$out")")
+    sed -n 1p <<<"$out"
+}
+
+# The first work area the desktop publishes, "X Y WIDTH HEIGHT", or nothing.
+work_area() {
+    xprop -root _NET_WORKAREA 2>/dev/null |
+        awk -F' = ' 'NF == 2 {split($2, v, ", "); print v[1], v[2], v[3], v[4]}'
+}
+# Whether the panels have taken their room: the work area is no longer the whole screen.
+panels_placed() { [ -n "$(work_area)" ] && [ "$(work_area)" != "0 0 1280 800" ]; }
+
+# GNOME Shell's overview, as the shell tells it on the session bus.
+overview_active() {
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>/dev/null |
+        grep -q true
+}
+overview_inactive() {
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>/dev/null |
+        grep -q false
+}
+
+panel_windows() { xdotool search --onlyvisible --class "^$SESSION_CLASS\$" 2>/dev/null | wc -l; }
+
+# Starts the chosen session on a new X server with a session bus of its own, and waits until
+# its panels have their room and it takes input.
+start_session() {
+    e2e_session_read
+    start_x_server
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_CURRENT_DESKTOP=$SESSION_DESKTOP \
+        XDG_SESSION_TYPE=x11
+    DBUS_SESSION_BUS_ADDRESS=$(start_bus)
+    export DBUS_SESSION_BUS_ADDRESS
+    local started=$SECONDS
+    case $E2E_WM in
+    cinnamon)
+        # Cinnamon, like GNOME Shell, dies at start without a system bus.
+        DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
+        export DBUS_SYSTEM_BUS_ADDRESS
+        setsid cinnamon --replace >"$E2E_WORK/wm.log" 2>&1 &
+        E2E_GROUPS+=($!)
+        ;;
+    gnome)
+        # GNOME Shell dies at start without a system bus; a private bus stands in for it.
+        DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
+        export DBUS_SYSTEM_BUS_ADDRESS
+        # It greets a session of root, as the tests run, with a notice across the top of the
+        # screen that stays, over every window, for as long as the user is idle. Its banners are
+        # turned off, as any user can.
+        gsettings set org.gnome.desktop.notifications show-banners false ||
+            fail "cannot turn GNOME's banners off"
+        setsid gnome-shell --x11 --replace >"$E2E_WORK/wm.log" 2>&1 &
+        E2E_GROUPS+=($!)
+        ;;
+    xfce | mate | plasma)
+        local wm=xfwm4 panel=xfce4-panel
+        if [ "$E2E_WM" = mate ]; then
+            wm=marco panel=mate-panel
+        elif [ "$E2E_WM" = plasma ]; then
+            wm=kwin_x11 panel=plasmashell
+        else
+            # The panel's own default layout; without it the panel first asks which to use.
+            mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+            cp /etc/xdg/xfce4/panel/default.xml \
+                "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml"
+        fi
+        setsid "$wm" --replace >"$E2E_WORK/wm.log" 2>&1 &
+        E2E_GROUPS+=($!)
+        wait_for 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+            fail "$wm did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
+        setsid "$panel" >"$E2E_WORK/panel.log" 2>&1 &
+        E2E_GROUPS+=($!)
+        ;;
+    esac
+    wait_for 600 panels_placed ||
+        fail "the $E2E_WM session's panels took no room: $(work_area); $(tail -n 5 "$E2E_WORK/wm.log")"
+    if [ "$E2E_WM" = gnome ]; then
+        # The shell starts in its overview, which takes every click until it is left.
+        wait_for 200 overview_active || fail "GNOME Shell did not show its overview"
+        xdotool key Escape
+        wait_for 100 overview_inactive || fail "GNOME Shell did not leave its overview"
+    fi
+    # Up is not yet settled: the panels fill in their buttons after they take their room.
+    sleep 1
+    echo "the $E2E_WM session is up in about $((SECONDS - started)) s"
+}
+
+# Whether a click on the panel's first button has reached it.
+panel_answered() {
+    case $SESSION_ANSWER in
+    overview) overview_active ;;
+    menu) [ "$(panel_windows)" -gt "$PANEL_WINDOWS_BEFORE" ] ;;
+    cinnamon) cinnamon_menu_open ;;
+    esac
+}
+
+cinnamon_menu_is() {
+    gdbus call --session --dest org.Cinnamon --object-path /org/Cinnamon         --method org.Cinnamon.Eval         "imports.ui.appletManager.getRunningInstancesForUuid('menu@cinnamon.org')[0].menu.isOpen"         2>/dev/null | grep -q "'$1'"
+}
+cinnamon_menu_open() { cinnamon_menu_is true; }
+cinnamon_menu_closed() { cinnamon_menu_is false; }
+
+panel_menu_closed() { [ "$(panel_windows)" -le "$PANEL_WINDOWS_BEFORE" ]; }
+
+# Clicks the panel's first button and waits for the panel's answer; then closes what it opened.
+click_panel_first_button() {
+    if [ "$SESSION_ANSWER" = menu ]; then PANEL_WINDOWS_BEFORE=$(panel_windows); fi
+    xdotool mousemove "$SESSION_FIRST_X" "$SESSION_FIRST_Y"
+    wm_click 1
+    wait_for 40 panel_answered || fail "a click on the panel's first button did not reach the panel"
+    pass "a click on the panel's first button reaches the panel"
+    xdotool key Escape
+    case $SESSION_ANSWER in
+    overview) wait_for 100 overview_inactive || fail "the overview did not close" ;;
+    menu) wait_for 40 panel_menu_closed || fail "the panel's menu did not close" ;;
+    cinnamon) wait_for 40 cinnamon_menu_closed || fail "Cinnamon's menu did not close" ;;
+    esac
+}
+
+# GNOME Shell as a Wayland compositor, nested in a window on a new X server: its programs for
+# X11 reach it through the XWayland it starts once one knocks, on a display it names in its log,
+# with the X authority file it writes beside its Wayland socket. Points DISPLAY, XAUTHORITY and
+# WAYLAND_DISPLAY there, and E2E_SCREEN_DISPLAY and E2E_SCREEN_OFFSET at the window that shows
+# the session.
+start_nested_gnome_session() {
+    E2E_WM=gnome
+    e2e_session_read
+    start_x_server
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    DBUS_SESSION_BUS_ADDRESS=$(start_bus)
+    DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
+    export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
+    gsettings set org.gnome.desktop.notifications show-banners false ||
+        fail "cannot turn GNOME's banners off"
+    local started=$SECONDS
+    setsid gnome-shell --nested --wayland >"$E2E_WORK/wm.log" 2>&1 &
+    E2E_GROUPS+=($!)
+    wait_for 300 grep -q "Using public X11 display" "$E2E_WORK/wm.log" ||
+        fail "the nested GNOME Shell did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
+    # Its overview, open at the start, is left through the shell's own interface: keys typed
+    # into the X server around it do not reach it.
+    wait_for 200 overview_active || fail "GNOME Shell did not show its overview"
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
+        >/dev/null
+    wait_for 100 overview_inactive || fail "GNOME Shell did not leave its overview"
+
+    E2E_SCREEN_DISPLAY=$DISPLAY
+    local window
+    window=$(xwininfo -root -children | awk '/"gnome-shell"/ {print $1; exit}')
+    [ -n "$window" ] || fail "the nested GNOME Shell shows no window"
+    E2E_SCREEN_OFFSET=$(window_geometry "$window" | cut -d' ' -f1-2)
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_WORK/wm.log" | head -n 1)
+    WAYLAND_DISPLAY=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$E2E_WORK/wm.log" |
+        head -n 1)
+    export DISPLAY WAYLAND_DISPLAY
+    unset QT_QPA_PLATFORM
+    local auth
+    for auth in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do
+        export XAUTHORITY=$auth
+    done
+    [ -f "${XAUTHORITY:-}" ] || fail "the nested GNOME Shell wrote no X authority file"
+    wait_for 200 panels_placed || fail "XWayland shows no work area: $(work_area)"
+    sleep 1
+    echo "the nested GNOME Shell session is up in about $((SECONDS - started)) s"
 }

@@ -13,9 +13,18 @@ constexpr TwipRect kScreen{0, 0, SW, SH};
 constexpr TwipRect kRightScreen{SW, 1500, 15000, 9000};
 const StripMeasures kMeasures = MeasureStrip(435, 1838, 7035);
 
+// Work areas of the first screen beside a desktop's panels, as the desktops measured have them.
+constexpr TwipRect kBelowTopPanel{0, 480, SW, SH - 480};   // GNOME's top bar, 32 pixels
+constexpr TwipRect kAboveBottomPanel{0, 0, SW, SH - 600};  // a 40-pixel bottom panel
+constexpr TwipRect kRightOfLeftDock{960, 0, SW - 960, SH}; // a 64-pixel dock at the left
+// Two screens side by side, a top panel on the first only.
+const QList<ScreenArea> kPanelOnOne = {{kScreen, kBelowTopPanel},
+                                       {{SW, 0, SW, SH}, {SW, 0, SW, SH}}};
+
 } // namespace
 
 Q_DECLARE_METATYPE(pastewren::TwipRect)
+Q_DECLARE_METATYPE(pastewren::ScreenArea)
 
 namespace pastewren {
 char* toString(const TwipRect& r)
@@ -38,6 +47,8 @@ private slots:
     void collapseOrExpand();
     void chooseScreen_data();
     void chooseScreen();
+    void placeAtStart_data();
+    void placeAtStart();
 };
 
 void TestStripLimits::measures()
@@ -98,6 +109,29 @@ void TestStripLimits::edgeLimits_data()
         << collapsed(SW - 100, 3000) << kRightScreen << collapsed(SW, 3000);
     QTest::newRow("second screen: far left of it")
         << expanded(SW - 10000, 3000) << kRightScreen << expanded(SW - 8873, 3000);
+
+    QTest::newRow("top panel: dragged up past the top ends below the panel")
+        << expanded(3000, -200) << kBelowTopPanel << expanded(3000, 480);
+    QTest::newRow("top panel: dropped on the panel ends below it")
+        << expanded(3000, 100) << kBelowTopPanel << expanded(3000, 480);
+    QTest::newRow("top panel: the bottom is the screen's")
+        << expanded(3000, SH - 100) << kBelowTopPanel << expanded(3000, SH - 360);
+    QTest::newRow("top panel: parked off the left edge as before")
+        << expanded(-3000, 1000) << kBelowTopPanel << expanded(-3000, 1000);
+    QTest::newRow("panel on one: the other screen's top is its own")
+        << expanded(SW + 3000, -200) << kPanelOnOne[1].work << expanded(SW + 3000, 0);
+    QTest::newRow("bottom panel: dropped on the panel ends above it")
+        << expanded(3000, SH - 500) << kAboveBottomPanel << expanded(3000, SH - 600 - 360);
+    QTest::newRow("bottom panel: the top is the screen's")
+        << expanded(3000, -200) << kAboveBottomPanel << expanded(3000, 0);
+    QTest::newRow("left dock: collapsed over the dock ends beside it")
+        << collapsed(100, 600) << kRightOfLeftDock << collapsed(960, 600);
+    QTest::newRow("left dock: the left allowance counts from the dock")
+        << expanded(-10000, 600) << kRightOfLeftDock << expanded(960 - 8873, 600);
+    QTest::newRow("left dock: parked within the allowance stays")
+        << expanded(-3000, 600) << kRightOfLeftDock << expanded(-3000, 600);
+    QTest::newRow("left dock: the right edge is the screen's")
+        << expanded(SW - 100, 600) << kRightOfLeftDock << expanded(SW - 483, 600);
 }
 
 void TestStripLimits::edgeLimits()
@@ -126,6 +160,10 @@ void TestStripLimits::collapseOrExpand_data()
         << TwipRect{100, 600, 501, 360} << kScreen << TwipRect{100, 600, 483, 360};
     QTest::newRow("second screen keeps it on that screen")
         << TwipRect{SW - 3000, 3000, 10710, 360} << kRightScreen << TwipRect{SW, 3000, 483, 360};
+    QTest::newRow("left dock: collapses beside the dock")
+        << TwipRect{-3000, 600, 10710, 360} << kRightOfLeftDock << TwipRect{960, 600, 483, 360};
+    QTest::newRow("left dock: expands where it stands")
+        << TwipRect{960, 600, 483, 360} << kRightOfLeftDock << TwipRect{960, 600, 10710, 360};
 }
 
 void TestStripLimits::collapseOrExpand()
@@ -138,21 +176,59 @@ void TestStripLimits::collapseOrExpand()
 
 void TestStripLimits::chooseScreen_data()
 {
+    QTest::addColumn<QList<ScreenArea>>("screens");
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<qsizetype>("screen");
 
-    QTest::newRow("on the primary") << QPointF(100, 100) << qsizetype(0);
-    QTest::newRow("on the second") << QPointF(SW + 100, 2000) << qsizetype(1);
-    QTest::newRow("the left edge of the second belongs to it") << QPointF(SW, 2000) << qsizetype(1);
+    const QList<ScreenArea> twoScreens = {{kScreen, kScreen}, {kRightScreen, kRightScreen}};
+    QTest::newRow("on the primary") << twoScreens << QPointF(100, 100) << qsizetype(0);
+    QTest::newRow("on the second") << twoScreens << QPointF(SW + 100, 2000) << qsizetype(1);
+    QTest::newRow("the left edge of the second belongs to it")
+        << twoScreens << QPointF(SW, 2000) << qsizetype(1);
     QTest::newRow("in no screen falls back to the primary")
-        << QPointF(SW + 100, 100) << qsizetype(0);
+        << twoScreens << QPointF(SW + 100, 100) << qsizetype(0);
+    QTest::newRow("panel on one: on that panel is on its screen")
+        << kPanelOnOne << QPointF(100, 100) << qsizetype(0);
+    QTest::newRow("panel on one: beside the panel is the other screen")
+        << kPanelOnOne << QPointF(SW + 100, 100) << qsizetype(1);
 }
 
 void TestStripLimits::chooseScreen()
 {
+    QFETCH(QList<ScreenArea>, screens);
     QFETCH(QPointF, point);
     QFETCH(qsizetype, screen);
-    QCOMPARE(ChooseScreen({kScreen, kRightScreen}, point), screen);
+    QCOMPARE(ChooseScreen(screens, point), screen);
+}
+
+void TestStripLimits::placeAtStart_data()
+{
+    QTest::addColumn<QList<ScreenArea>>("screens");
+    QTest::addColumn<TwipRect>("expected");
+
+    const TwipRect start{45, 45, 10710, 360};
+    QTest::newRow("no panels") << QList<ScreenArea>{{kScreen, kScreen}} << start;
+    QTest::newRow("top panel") << QList<ScreenArea>{{kScreen, kBelowTopPanel}}
+                               << TwipRect{45, 525, 10710, 360};
+    QTest::newRow("bottom panel") << QList<ScreenArea>{{kScreen, kAboveBottomPanel}} << start;
+    QTest::newRow("left dock") << QList<ScreenArea>{{kScreen, kRightOfLeftDock}}
+                               << TwipRect{1005, 45, 10710, 360};
+    QTest::newRow("panel on one: starts on that one, below the panel")
+        << kPanelOnOne << TwipRect{45, 525, 10710, 360};
+    QTest::newRow("panel on one, not the primary, holding the origin: starts there")
+        << QList<ScreenArea>{{{SW, 0, SW, SH}, {SW, 0, SW, SH}}, {kScreen, kBelowTopPanel}}
+        << TwipRect{45, 525, 10710, 360};
+    QTest::newRow("no screen holds the origin: on the primary")
+        << QList<ScreenArea>{{kRightScreen, {SW, 2000, 15000, 8500}}}
+        << TwipRect{SW + 45, 2045, 10710, 360};
+    QTest::newRow("no screens at all") << QList<ScreenArea>{} << start;
+}
+
+void TestStripLimits::placeAtStart()
+{
+    QFETCH(QList<ScreenArea>, screens);
+    QFETCH(TwipRect, expected);
+    QCOMPARE(PlaceAtStart({45, 45, 10710, 360}, screens), expected);
 }
 
 QTEST_GUILESS_MAIN(TestStripLimits)

@@ -42,7 +42,7 @@ void FakePlatform::SetTopMost(QWidget* window, bool onTop)
         window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
-QList<TwipRect> FakePlatform::Screens()
+QList<ScreenArea> FakePlatform::Screens()
 {
     return screens;
 }

@@ -39,7 +39,9 @@ public:
     // What the user does while the popup menu is up: trigger an item, or nothing.
     std::function<void(QMenu*)> onPopupMenu;
 
-    QList<TwipRect> screens = {{0, 0, 1280 * 15.0, 800 * 15.0}};
+    // A 1280 x 800 screen without panels; tests give screens with work areas of their own.
+    QList<ScreenArea> screens = {
+        {{0, 0, 1280 * 15.0, 800 * 15.0}, {0, 0, 1280 * 15.0, 800 * 15.0}}};
     QString programFolder;
     QString currentDirectory = QStringLiteral("/current/directory");
     bool leavesFocusAlone = true;
@@ -51,7 +53,7 @@ public:
     bool StripLeavesFocusAlone() override { return leavesFocusAlone; }
     void PrepareStripWindow(QWidget* window) override;
     void SetTopMost(QWidget* window, bool onTop) override;
-    QList<TwipRect> Screens() override;
+    QList<ScreenArea> Screens() override;
     void ShowPopupMenu(QMenu* menu, QPointF at) override;
     MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
                               MessageButtons buttons, MessageIcon icon) override;

@@ -45,6 +45,7 @@ private slots:
     void collapseBeforeAnyDragStaysPut();
     void rightDoubleClickDoesNothing();
     void limitsFollowTheScreenUnderThePointer();
+    void limitsFollowTheWorkAreaAsItChanges();
 };
 
 void TestStripMoving::dragMovesByThePointerDelta_data()
@@ -195,7 +196,8 @@ void TestStripMoving::limitsFollowTheScreenUnderThePointer()
 {
     StripFixture fx;
     // A second screen right of the first, 1024 x 768 pixels, its top 100 pixels lower.
-    fx.platform.screens = {{0, 0, 19200, 12000}, {19200, 1500, 15360, 11520}};
+    const TwipRect second{19200, 1500, 15360, 11520};
+    fx.platform.screens = {{{0, 0, 19200, 12000}, {0, 0, 19200, 12000}}, {second, second}};
     frmPastewren& strip = fx.Show();
     Mouse mouse{&strip};
     const QPoint grip(10, 20);
@@ -212,6 +214,45 @@ void TestStripMoving::limitsFollowTheScreenUnderThePointer()
     strip.move(1250, 200);
     mouse.doubleClick(Qt::LeftButton, QPoint(40, 10));
     QCOMPARE(strip.geometry(), QRect(1280, 200, 32, 24));
+}
+
+void TestStripMoving::limitsFollowTheWorkAreaAsItChanges()
+{
+    StripFixture fx;
+    const TwipRect screen{0, 0, 19200, 12000};
+    // A 32-pixel top panel, as GNOME's top bar.
+    fx.platform.screens = {{screen, {0, 480, 19200, 11520}}};
+    frmPastewren& strip = fx.Show();
+    QCOMPARE(strip.pos(), QPoint(3, 35));
+    Mouse mouse{&strip};
+    const QPoint grip(650, 12);
+
+    // Dragged up onto the panel and past the top: back just below the panel.
+    mouse.press(Qt::LeftButton, grip);
+    mouse.move(grip + QPoint(100, -60));
+    mouse.release(Qt::LeftButton, grip);
+    QCOMPARE(strip.pos(), QPoint(103, 32));
+
+    // The panel moved to the bottom: the next release knows it.
+    fx.platform.screens = {{screen, {0, 0, 19200, 11520}}};
+    mouse.press(Qt::LeftButton, grip);
+    mouse.move(grip + QPoint(0, 800));
+    mouse.release(Qt::LeftButton, grip);
+    QCOMPARE(strip.pos(), QPoint(103, 768 - 24));
+    mouse.press(Qt::LeftButton, grip);
+    mouse.move(grip + QPoint(0, -800));
+    mouse.release(Qt::LeftButton, grip);
+    QCOMPARE(strip.pos(), QPoint(103, 0));
+
+    // A 64-pixel dock at the left: parked off the left edge, the allowance counts from the
+    // dock, and collapsing there brings the strip out beside it.
+    fx.platform.screens = {{screen, {960, 0, 18240, 12000}}};
+    mouse.press(Qt::LeftButton, grip);
+    mouse.move(grip + QPoint(-800, 100));
+    mouse.release(Qt::LeftButton, grip);
+    QCOMPARE(strip.pos(), QPoint(64 - 592, 100));
+    Mouse{strip.imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
+    QCOMPARE(strip.geometry(), QRect(64, 100, 32, 24));
 }
 
 QTEST_MAIN(TestStripMoving)

@@ -17,6 +17,8 @@ private slots:
     void layout();
     void stackingLeavesOnlyTheDropDownButtonInSight();
     void startsAtTheSamePlaceAndSize();
+    void startsAtTheWorkAreasTopLeft_data();
+    void startsAtTheWorkAreasTopLeft();
     void takesTheFocusOnlyWhereTheDesktopNeedsIt_data();
     void takesTheFocusOnlyWhereTheDesktopNeedsIt();
     void controlsCarryNamesForAssistiveTechnology();
@@ -91,6 +93,36 @@ void TestStripWindow::startsAtTheSamePlaceAndSize()
     QVERIFY(strip.testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(strip.minimumSize(), strip.maximumSize());
     QVERIFY(fx.platform.calls.contains("PrepareStripWindow"));
+}
+
+Q_DECLARE_METATYPE(pastewren::ScreenArea)
+
+void TestStripWindow::startsAtTheWorkAreasTopLeft_data()
+{
+    QTest::addColumn<QList<ScreenArea>>("screens");
+    QTest::addColumn<QPoint>("at"); // pixels
+
+    const TwipRect screen{0, 0, 19200, 12000};
+    QTest::newRow("a top panel") << QList<ScreenArea>{{screen, {0, 480, 19200, 11520}}}
+                                 << QPoint(3, 35);
+    QTest::newRow("a bottom panel")
+        << QList<ScreenArea>{{screen, {0, 0, 19200, 11400}}} << QPoint(3, 3);
+    QTest::newRow("a left dock") << QList<ScreenArea>{{screen, {960, 0, 18240, 12000}}}
+                                 << QPoint(67, 3);
+    const TwipRect right{19200, 0, 19200, 12000};
+    QTest::newRow("two monitors, the one at the origin with a panel, the other primary")
+        << QList<ScreenArea>{{right, right}, {screen, {0, 405, 19200, 11595}}} << QPoint(3, 30);
+}
+
+void TestStripWindow::startsAtTheWorkAreasTopLeft()
+{
+    QFETCH(QList<ScreenArea>, screens);
+    QFETCH(QPoint, at);
+
+    StripFixture fx;
+    fx.platform.screens = screens;
+    frmPastewren& strip = fx.Show();
+    QCOMPARE(strip.geometry(), QRect(at, QSize(714, 24)));
 }
 
 void TestStripWindow::takesTheFocusOnlyWhereTheDesktopNeedsIt_data()

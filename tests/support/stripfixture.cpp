@@ -39,6 +39,7 @@ frmPastewren& StripFixture::Load()
     m_strip =
         std::make_unique<frmPastewren>(platform, LibraryLocation{ProgramFolder(), ProgramFolder()});
     m_strip->Form_Load();
+    Settle();
     return *m_strip;
 }
 
@@ -46,6 +47,14 @@ frmPastewren& StripFixture::Show()
 {
     Load().show();
     return *m_strip;
+}
+
+bool StripFixture::Settle()
+{
+    if (QTest::qWaitFor([this] { return m_strip->Library().IsIdle(); }, 20000))
+        return true;
+    QTest::qFail("the library did not answer", __FILE__, __LINE__);
+    return false;
 }
 
 void AddSpoiledFileRows()

@@ -24,9 +24,14 @@ public:
     // Writes a file under the program folder ("Templates/a.txt"), making its folder as needed.
     QString Write(const QString& relativePath, const QByteArray& content) const;
 
-    // Builds the strip and runs its Load; Show() also shows it, which activates it.
+    // Builds the strip and runs its Load, then waits until the library has answered it;
+    // Show() also shows it, which activates it.
     frmPastewren& Load();
     frmPastewren& Show();
+
+    // Waits until the library has answered everything the strip asked of it, and the strip has
+    // acted on the answers. False, with a test failure, when that takes too long.
+    bool Settle();
 
     frmPastewren& Strip() { return *m_strip; }
 

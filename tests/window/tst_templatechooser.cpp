@@ -45,6 +45,7 @@ void TestTemplateChooser::templatesFolderIsAFile()
     fx.Write("Templates", "not a folder");
     frmPastewren& strip = fx.Load();
     strip.cmbSelectionList_DropDown();
+    QVERIFY(fx.Settle());
     QCOMPARE(strip.cmbSelectionList->count(), 0);
     QCOMPARE(strip.txtComboText->FullText(), QString());
 }
@@ -86,12 +87,14 @@ void TestTemplateChooser::dropDownRestoresByPosition()
     frmPastewren& strip = fx.Load();
     if (selected >= 0)
         strip.cmbSelectionList->setCurrentIndex(selected);
+    QVERIFY(fx.Settle());
 
     for (const QString& name : before)
         QFile::remove(fx.TemplatesFolder() + "/" + name + ".txt");
     for (const QString& name : after)
         fx.Write("Templates/" + name + ".txt", name.toUtf8());
     strip.cmbSelectionList_DropDown();
+    QVERIFY(fx.Settle());
 
     QCOMPARE(strip.cmbSelectionList->count(), after.size());
     QCOMPARE(strip.cmbSelectionList->currentIndex(), expectedIndex);
@@ -108,6 +111,7 @@ void TestTemplateChooser::openingTheListRereadsTheFolder()
 
     // Opening the list the way the user does: the drop-down button, not a handler call.
     strip.cmbSelectionList->showPopup();
+    QVERIFY(fx.Settle());
     QCOMPARE(strip.cmbSelectionList->count(), 2);
     QCOMPARE(strip.cmbSelectionList->itemText(1), QString("b"));
     QCOMPARE(strip.txtComboText->FullText(), QString("new a"));
@@ -131,6 +135,7 @@ void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead()
     QVERIFY(Spoil(second, spoil));
 
     strip.cmbSelectionList->setCurrentIndex(1);
+    QVERIFY(fx.Settle());
     QCOMPARE(strip.txtComboText->FullText(), QString("first"));
     QVERIFY(fx.platform.messages.isEmpty());
 }
@@ -155,6 +160,7 @@ void TestTemplateChooser::everyNameLoadsItsOwnFile()
     QCOMPARE(strip.cmbSelectionList->count(), names.size());
     for (int i = 0; i < strip.cmbSelectionList->count(); ++i) {
         strip.cmbSelectionList->setCurrentIndex(i);
+        QVERIFY(fx.Settle());
         QCOMPARE(strip.txtComboText->FullText(), "text of " + strip.cmbSelectionList->itemText(i));
     }
 }

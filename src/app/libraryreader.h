@@ -37,6 +37,9 @@ public:
                            QObject* parent = nullptr);
     ~LibraryReader() override;
 
+    // How long the requests asked from now on wait.
+    void SetPatience(std::chrono::milliseconds patience) { m_patience = patience; }
+
     // Finds out where the library is; Templates and Snippets are asked nothing before that.
     void Locate();
     const std::optional<LibraryLocation>& Location() const { return m_location; }

@@ -287,6 +287,9 @@ void frmPastewren::ShowTemplatesNotAnswering()
 {
     if (!cmbSelectionList->ShowsNotice())
         cmbSelectionList->ShowNotice(TemplatesNotAnswering());
+    // Before any template was shown, the text field says it too: it is what the user sees.
+    if (!m_listFilled)
+        txtComboText->SetFullText(TemplatesNotAnswering());
 }
 
 void frmPastewren::cmbSelectionList_Click()

@@ -136,8 +136,9 @@ private:
     // The template being read for the text field, and whether a Copy waits for it.
     quint64 m_templateRead = 0;
     bool m_copyWaits = false;
-    // False while the text field says that its template could not be read: Copy copies nothing.
-    bool m_textCopyable = true;
+    // False until the first listing has arrived, and while the text field says that its
+    // template could not be read: Copy then copies nothing.
+    bool m_textCopyable = false;
     quint64 m_snippetRead = 0;
     QString m_snippetName;
     quint64 m_templateFolderEnsured = 0;

@@ -54,13 +54,15 @@ public:
                                        : access->Snippets();
     }
 
-    // One step: "locate", "list F", "read F name", "ensure F", "stop F", "resume F",
+    // One step: "patience ms", "locate", "list F", "read F name", "ensure F", "stop F", "resume F",
     // "wait <log line>", "settle", "answering F yes|no", "most waiting F n", "calls F n".
     bool Run(const QString& step)
     {
         const QStringList words = step.split(' ');
         const QString& verb = words[0];
-        if (verb == "locate") {
+        if (verb == "patience") {
+            reader.SetPatience(std::chrono::milliseconds(words[1].toInt()));
+        } else if (verb == "locate") {
             reader.Locate();
         } else if (verb == "list") {
             reader.List(kFolders[words[1]]);
@@ -99,7 +101,7 @@ public:
                 if (call.contains(prefix))
                     calls << call.section(' ', 0, 0) +
                                  (call.count(' ') > 1 ? " " + call.section(' ', 2) : "");
-            if (calls.join(',') != step.section(' ', 2))
+            if (calls.join(',') != step.section(' ', 2).trimmed())
                 return Fail(step, "calls were " + calls.join(','));
         } else {
             return Fail(step, "unknown step");
@@ -131,118 +133,67 @@ private slots:
 
 void TestLibraryReader::rules_data()
 {
-    QTest::addColumn<int>("patienceMs"); // short where the answer must not come in time
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("log");
-
-    const int never = 600000; // nothing in the row may run out of patience
-    const int short_ = 50;    // the row stops a folder: the answer cannot come in time
+    // Steps and the log each as one line, "; " between their parts. The reader starts with a
+    // patience nothing runs out of; "short" makes it short enough to wait out where a folder is
+    // stopped and its answer cannot come in time.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("log");
 
     QTest::newRow("a fresh listing, in name order")
-        << never << QStringList{"locate", "list Templates", "settle", "answering Templates yes"}
-        << QStringList{"located", "Templates listed a,b,unreadable"};
+        << "locate; list Templates; settle; answering Templates yes"
+        << "located; Templates listed a,b,unreadable";
     QTest::newRow("a read, a file that cannot be read, a folder made")
-        << never << QStringList{"locate", "read Templates b", "settle", "read Templates unreadable",
-                                "settle", "ensure Snippets",  "settle"}
-        << QStringList{"located", "read b read: text of b", "read unreadable unreadable",
-                       "ensure Snippets ensured"};
+        << "locate; read Templates b; settle; read Templates unreadable; settle; "
+           "ensure Snippets; settle"
+        << "located; read b read: text of b; read unreadable unreadable; ensure Snippets ensured";
     QTest::newRow("nothing is asked of the library's folders before it is located")
-        << never
-        << QStringList{"stop Program",     "locate",         "list Templates", "waiting Program 1",
-                       "calls Templates ", "resume Program", "settle"}
-        << QStringList{"located", "Templates listed a,b,unreadable"};
-    QTest::newRow("a listing not answered in time: the folder is not answering until it does")
-        << short_
-        << QStringList{"locate",
-                       "settle",
-                       "stop Templates",
-                       "list Templates",
-                       "wait Templates not answering",
-                       "answering Templates no",
-                       "resume Templates",
-                       "wait Templates listed a,b,unreadable",
-                       "answering Templates yes"}
-        << QStringList{"located", "Templates not answering", "Templates listed a,b,unreadable"};
+        << "stop Program; locate; list Templates; waiting Program 1; calls Templates ; "
+           "resume Program; settle"
+        << "located; Templates listed a,b,unreadable";
+    QTest::newRow("a listing not answered in time: the folder is not answering until it is")
+        << "locate; settle; short; stop Templates; list Templates; "
+           "wait Templates not answering; answering Templates no; resume Templates; "
+           "wait Templates listed a,b,unreadable; answering Templates yes"
+        << "located; Templates not answering; Templates listed a,b,unreadable";
     QTest::newRow("a program folder that does not answer: nor does the library in it")
-        << short_
-        << QStringList{"stop Program",
-                       "locate",
-                       "wait Program not answering",
-                       "list Templates",
-                       "wait Templates not answering",
-                       "resume Program",
-                       "settle"}
-        << QStringList{"Program not answering", "Templates not answering", "located",
-                       "Templates listed a,b,unreadable"};
+        << "short; stop Program; locate; wait Program not answering; list Templates; "
+           "wait Templates not answering; resume Program; settle"
+        << "Program not answering; Templates not answering; located; "
+           "Templates listed a,b,unreadable";
     QTest::newRow("a read answered late is dropped")
-        << short_ << QStringList{"locate",
-                                 "settle",
-                                 "stop Templates",
-                                 "read Templates a",
-                                 "wait read a timed out",
-                                 "resume Templates",
-                                 "settle",
-                                 "calls Templates Read a"}
-        << QStringList{"located", "Templates not answering", "read a timed out"};
+        << "locate; settle; short; stop Templates; read Templates a; wait read a timed out; "
+           "resume Templates; settle; calls Templates Read a"
+        << "located; Templates not answering; read a timed out";
     QTest::newRow("a read that timed out waiting behind a stuck one is never run")
-        << short_
-        << QStringList{"locate",
-                       "settle",
-                       "stop Templates",
-                       "read Templates a",
-                       "waiting Templates 1",
-                       "read Templates b",
-                       "wait read b timed out",
-                       "resume Templates",
-                       "settle",
-                       "calls Templates Read a"}
-        << QStringList{"located", "Templates not answering", "read a timed out",
-                       "read b timed out"};
+        << "locate; settle; short; stop Templates; read Templates a; waiting Templates 1; "
+           "read Templates b; wait read b timed out; resume Templates; settle; "
+           "calls Templates Read a"
+        << "located; Templates not answering; read a timed out; read b timed out";
     QTest::newRow("a stuck folder holds one call; the newest request of each kind waits")
-        << never
-        << QStringList{"locate",
-                       "settle",
-                       "stop Templates",
-                       "list Templates",
-                       "waiting Templates 1",
-                       "list Templates",
-                       "read Templates a",
-                       "list Templates",
-                       "read Templates b",
-                       "most waiting Templates 1",
-                       "resume Templates",
-                       "settle",
-                       "most waiting Templates 1",
-                       "calls Templates List,List,Read b"}
-        << QStringList{"located", "Templates listed a,b,unreadable",
-                       "Templates listed a,b,unreadable", "read b read: text of b"};
+        << "locate; settle; stop Templates; list Templates; waiting Templates 1; "
+           "list Templates; read Templates a; list Templates; read Templates b; "
+           "most waiting Templates 1; resume Templates; settle; most waiting Templates 1; "
+           "calls Templates List,List,Read b"
+        << "located; Templates listed a,b,unreadable; Templates listed a,b,unreadable; "
+           "read b read: text of b";
     QTest::newRow("a stuck Templates folder holds up nothing of Snippets")
-        << never
-        << QStringList{"locate",
-                       "settle",
-                       "stop Templates",
-                       "list Templates",
-                       "waiting Templates 1",
-                       "read Snippets s",
-                       "wait read s read: text of s",
-                       "answering Snippets yes",
-                       "resume Templates",
-                       "settle"}
-        << QStringList{"located", "read s read: text of s", "Templates listed a,b,unreadable"};
+        << "locate; settle; stop Templates; list Templates; waiting Templates 1; "
+           "read Snippets s; wait read s read: text of s; answering Snippets yes; "
+           "resume Templates; settle"
+        << "located; read s read: text of s; Templates listed a,b,unreadable";
 }
 
 void TestLibraryReader::rules()
 {
-    QFETCH(int, patienceMs);
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, log);
+    QFETCH(QString, steps);
+    QFETCH(QString, log);
 
-    Script script{std::chrono::milliseconds(patienceMs)};
-    for (const QString& step : steps) {
-        if (!script.Run(step))
+    Script script{600000ms};
+    for (const QString& step : steps.split("; ")) {
+        if (!script.Run(step == "short" ? "patience 50" : step))
             return;
     }
-    QCOMPARE(script.log, log);
+    QCOMPARE(script.log, log.split("; "));
 }
 
 void TestLibraryReader::aStuckWorkerIsLetGo()

@@ -43,6 +43,15 @@ frmPastewren& StripFixture::Load()
     return *m_strip;
 }
 
+frmPastewren& StripFixture::Start(std::shared_ptr<LibraryAccess> library,
+                                  std::chrono::milliseconds patience)
+{
+    m_strip = std::make_unique<frmPastewren>(
+        platform, std::make_unique<LibraryReader>(std::move(library), patience));
+    m_strip->Form_Load();
+    return *m_strip;
+}
+
 frmPastewren& StripFixture::Show()
 {
     Load().show();

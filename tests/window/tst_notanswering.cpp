@@ -146,7 +146,6 @@ void TestNotAnswering::aCopyWhileTheTemplateLoadsWaitsForIt()
     frmPastewren& strip = fx.Start(access, kNever);
     QVERIFY(fx.Settle());
 
-
     access->Stop(access->Templates());
     strip.cmbSelectionList->setCurrentIndex(1);
     strip.cmdCopy_Click();
@@ -276,7 +275,6 @@ void TestNotAnswering::exitsWhileAReadIsStuck()
     strip.cmdEnd_Click();
     QVERIFY(!strip.isVisible());
     fx.Unload(); // does not wait for the stuck read
-
 
     access->Resume(access->Templates());
     QTRY_COMPARE(access.use_count(), 1); // the read has ended and gone nowhere

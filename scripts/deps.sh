@@ -18,6 +18,7 @@ test_packages=(
     mutter kwin-x11 dbus xterm                      # GNOME's and KDE's window managers, a program to type in
     xwayland wl-clipboard                           # a Wayland session, and a Wayland clipboard reader
     xfce4-settings procps                           # a clipboard manager for the keeper's test
+    fuse3 python3-fusepy                            # a network share that stops answering
 )
 desktop_packages=(xfwm4 icewm fluxbox i3-wm)
 windows_packages=(

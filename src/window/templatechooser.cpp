@@ -32,6 +32,12 @@ TemplateChooser::TemplateChooser(QWidget* parent)
     auto* list = new QListView(this);
     list->setUniformItemSizes(true);
     setView(list);
+    // New entries may arrive while the list is open: the keys then go on from the entry now
+    // selected, not from the top.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && view()->isVisible())
+            view()->setCurrentIndex(model()->index(index, modelColumn()));
+    });
 }
 
 void TemplateChooser::SetEntries(const QStringList& entries)
@@ -40,6 +46,7 @@ void TemplateChooser::SetEntries(const QStringList& entries)
     m_entries->notice = false;
     m_entries->setStringList(entries);
     setCurrentIndex(-1);
+    DropIfAsked();
 }
 
 void TemplateChooser::ShowNotice(const QString& notice)
@@ -48,6 +55,7 @@ void TemplateChooser::ShowNotice(const QString& notice)
     m_entries->notice = true;
     m_entries->setStringList({notice});
     setCurrentIndex(-1);
+    DropIfAsked();
 }
 
 bool TemplateChooser::ShowsNotice() const
@@ -58,7 +66,24 @@ bool TemplateChooser::ShowsNotice() const
 void TemplateChooser::showPopup()
 {
     emit dropDown();
+    if (count() == 0) {
+        m_dropAsked.start();
+        return;
+    }
+    m_dropAsked.invalidate();
     QComboBox::showPopup();
+}
+
+void TemplateChooser::DropIfAsked()
+{
+    // Long enough for a folder's first answer, or for the word that it is not answering.
+    constexpr qint64 kDropWaitMs = 3000;
+    if (!m_dropAsked.isValid() || count() == 0)
+        return;
+    const bool inTime = !m_dropAsked.hasExpired(kDropWaitMs);
+    m_dropAsked.invalidate();
+    if (inTime && isVisible())
+        QComboBox::showPopup();
 }
 
 } // namespace pastewren

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QElapsedTimer>
 
 namespace pastewren {
 
@@ -21,13 +22,18 @@ public:
     void ShowNotice(const QString& notice);
     bool ShowsNotice() const;
 
+    // An empty list does not drop: asked to open before its entries (or a notice) have arrived,
+    // it drops when they arrive, if that is within a few seconds.
     void showPopup() override;
 
 signals:
     void dropDown();
 
 private:
+    void DropIfAsked();
+
     EntryModel* m_entries;
+    QElapsedTimer m_dropAsked; // invalid when no drop waits
 };
 
 } // namespace pastewren

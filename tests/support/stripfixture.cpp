@@ -36,9 +36,10 @@ QString StripFixture::Write(const QString& relativePath, const QByteArray& conte
 
 frmPastewren& StripFixture::Load()
 {
-    m_strip =
-        std::make_unique<frmPastewren>(platform, LibraryLocation{ProgramFolder(), ProgramFolder()});
-    m_strip->Form_Load();
+    // Patience enough for a loaded machine to read a library of any size in: these tests are
+    // about what is read, not how soon.
+    Start(std::make_shared<FileSystemAccess>(LibraryLocation{ProgramFolder(), ProgramFolder()}),
+          std::chrono::minutes(10));
     Settle();
     return *m_strip;
 }

@@ -2,6 +2,7 @@
 #include "window/templatechooser.h"
 #include "window/templatetextfield.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -17,6 +18,7 @@ private slots:
     void dropDownRestoresByPosition_data();
     void dropDownRestoresByPosition();
     void openingTheListRereadsTheFolder();
+    void anEmptyListDropsWhenItsEntriesArrive();
     void choosingKeepsTextWhenFileCannotBeRead_data();
     void choosingKeepsTextWhenFileCannotBeRead();
     void upperCaseExtensionLoads();
@@ -116,6 +118,29 @@ void TestTemplateChooser::openingTheListRereadsTheFolder()
     QCOMPARE(strip.cmbSelectionList->itemText(1), QString("b"));
     QCOMPARE(strip.txtComboText->FullText(), QString("new a"));
     strip.cmbSelectionList->hidePopup();
+}
+
+void TestTemplateChooser::anEmptyListDropsWhenItsEntriesArrive()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Show();
+    fx.Write("Templates/a.txt", "a");
+    fx.Write("Templates/b.txt", "b");
+
+    // An empty list cannot drop; the listing the opening asked for arrives a moment later.
+    strip.cmbSelectionList->showPopup();
+    QVERIFY(fx.Settle());
+    QTRY_VERIFY(strip.cmbSelectionList->view()->isVisible());
+    QCOMPARE(strip.cmbSelectionList->count(), 2);
+    QCOMPARE(strip.txtComboText->FullText(), QString("a"));
+    // Nothing was selected before, so nothing is now, and the keys start from the top.
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), -1);
+    QTest::keyClick(strip.cmbSelectionList->view(), Qt::Key_Down);
+    QTest::keyClick(strip.cmbSelectionList->view(), Qt::Key_Return);
+    QVERIFY(fx.Settle());
+    QVERIFY(strip.cmbSelectionList->currentIndex() >= 0);
+    QCOMPARE(strip.txtComboText->FullText(),
+             strip.cmbSelectionList->itemText(strip.cmbSelectionList->currentIndex()));
 }
 
 void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead_data()

@@ -56,6 +56,7 @@ struct Strip {
     {
         strip.Form_Load();
         strip.show();
+        WaitForLibrary(strip);
     }
     BeepPlatform platform;
     QString root;

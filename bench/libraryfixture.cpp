@@ -1,5 +1,9 @@
 #include "libraryfixture.h"
 
+#include "window/frmPastewren.h"
+
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,6 +70,12 @@ QString TextFileOfSize(qsizetype bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write %s", qPrintable(path));
     return made[bytes] = path;
+}
+
+void WaitForLibrary(frmPastewren& strip)
+{
+    while (!strip.Library().IsIdle())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace pastewren::bench

@@ -3,7 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pastewren {
+class frmPastewren;
+}
+
 namespace pastewren::bench {
+
+// Waits until the strip's library has answered everything asked of it and the strip has shown
+// the answers: the reading happens on worker threads.
+void WaitForLibrary(frmPastewren& strip);
 
 // A program folder whose Templates and Snippets folders hold `count` entries each, nine in ten
 // of them text files, made once per count and kept for the whole run.

@@ -24,8 +24,12 @@ void TemplateRefresh(benchmark::State& state)
     const QString root = LibraryWithFiles(int(state.range(0)));
     QuietPlatform platform;
     frmPastewren strip(platform, {root, root});
-    for (auto _ : state)
+    strip.Form_Load();
+    WaitForLibrary(strip);
+    for (auto _ : state) {
         strip.RefreshTemplateList();
+        WaitForLibrary(strip);
+    }
 }
 
 void SnippetMenuRebuild(benchmark::State& state)
@@ -34,8 +38,12 @@ void SnippetMenuRebuild(benchmark::State& state)
     QuietPlatform platform;
     frmPastewren strip(platform, {root, root});
     const PointerAt at{{600, 100}, {645, 145}};
-    for (auto _ : state)
+    strip.Form_Load();
+    WaitForLibrary(strip);
+    for (auto _ : state) {
         strip.Form_MouseDown(Qt::RightButton, at);
+        WaitForLibrary(strip);
+    }
 }
 
 } // namespace

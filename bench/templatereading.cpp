@@ -52,11 +52,14 @@ void ChooseTemplate(benchmark::State& state)
     frmPastewren strip(platform, {root, root});
     strip.Form_Load();
     strip.show();
+    WaitForLibrary(strip);
     for (auto _ : state) {
         state.PauseTiming();
         strip.cmbSelectionList->setCurrentIndex(0);
+        WaitForLibrary(strip);
         state.ResumeTiming();
         strip.cmbSelectionList->setCurrentIndex(1);
+        WaitForLibrary(strip);
         strip.txtComboText->repaint();
     }
     if (strip.txtComboText->FullText().size() < state.range(0) * kMegabyte / 2)

@@ -21,6 +21,7 @@ test_packages=(
     imagemagick                                     # screenshots: is the strip seen
     gnome-shell gnome-session-bin gnome-settings-daemon      # full sessions, panels and all:
     xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME Shell, Xfce and MATE
+    fuse3 python3-fusepy                            # a network share that stops answering
 )
 desktop_packages=(
     xfwm4 icewm fluxbox i3-wm         # further window managers

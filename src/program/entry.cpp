@@ -1,6 +1,7 @@
 #include "program/entry.h"
 
-#include "app/librarylocation.h"
+#include "app/libraryaccess.h"
+#include "app/libraryreader.h"
 #include "platform/nativeplatform.h"
 #include "platform/qtplatform.h"
 #include "window/frmPastewren.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <memory>
 #include <optional>
 
 namespace pastewren {
@@ -25,16 +27,24 @@ int RunPastewren(int argc, char** argv)
     // the titles are exactly what the strip gives them.
 
     QtPlatform platform;
-    const LibraryLocation library = ChooseLibraryLocation(
+    // Where the library is, like everything else about it, is found out off the window's
+    // thread: the program folder may be on a share that does not answer.
+    auto library = std::make_unique<LibraryReader>(std::make_shared<FileSystemAccess>(
         platform.ProgramFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        {QStringLiteral(PASTEWREN_INSTALL_BINDIR), QStringLiteral(PASTEWREN_PACKAGE_BINDIR)});
+        QStringList{QStringLiteral(PASTEWREN_INSTALL_BINDIR),
+                    QStringLiteral(PASTEWREN_PACKAGE_BINDIR)}));
 
     // The strip is the program: it is loaded, shown, and the program ends when it has closed.
-    frmPastewren form(platform, library);
-    form.Form_Load();
-    form.show();
+    auto form = std::make_unique<frmPastewren>(platform, std::move(library));
+    form->Form_Load();
+    form->show();
     const int status = app.exec();
     platform.KeepClipboardAfterExit();
+    // A worker may still be stuck in a read on a share that stopped answering; no signal ends
+    // it, and the process lingers until the share lets go. The window and the display
+    // connection go now, so that the strip leaves the screen at once: the form, its reader
+    // (which lets a stuck worker go rather than wait for it), then the application.
+    form.reset();
     return status;
 }
 

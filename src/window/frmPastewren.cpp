@@ -1,6 +1,6 @@
 #include "window/frmPastewren.h"
 
-#include "app/Functions.h"
+#include "app/libraryaccess.h"
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
 #include "rules/libraryrules.h"
@@ -55,6 +55,15 @@ PointerAt PointerFrom(const QMouseEvent* event)
 } // namespace
 
 frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget* parent)
+    : frmPastewren(
+          platform,
+          std::make_unique<LibraryReader>(std::make_shared<FileSystemAccess>(std::move(library))),
+          parent)
+{
+}
+
+frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> library,
+                           QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool |
                           (platform.StripLeavesFocusAlone() ? Qt::WindowDoesNotAcceptFocus
                                                             : Qt::WindowFlags())),
@@ -115,18 +124,38 @@ frmPastewren::frmPastewren(Platform& platform, LibraryLocation library, QWidget*
     connect(popupMenu->mnuEmailAuthor, &QAction::triggered, this,
             &frmPastewren::mnuEmailAuthor_Click);
     connect(popupMenu->mnuExit, &QAction::triggered, this, &frmPastewren::mnuExit_Click);
+
+    LibraryReader* reader = m_library.get();
+    connect(reader, &LibraryReader::listed, this, &frmPastewren::OnListed);
+    connect(reader, &LibraryReader::notAnswering, this, &frmPastewren::OnNotAnswering);
+    connect(reader, &LibraryReader::entryRead, this, &frmPastewren::OnEntryRead);
+    connect(reader, &LibraryReader::entryUnreadable, this, &frmPastewren::OnEntryUnreadable);
+    connect(reader, &LibraryReader::timedOut, this, &frmPastewren::OnTimedOut);
+    connect(reader, &LibraryReader::ensured, this, &frmPastewren::OnEnsured);
+    connect(reader, &LibraryReader::helpFileChecked, this, &frmPastewren::OnHelpFileChecked);
 }
 
 frmPastewren::~frmPastewren() = default;
 
 QString frmPastewren::TemplatesFolder() const
 {
-    return pastewren::TemplatesFolder(m_library.root);
+    return m_library->FolderPath(LibraryReader::Folder::Templates);
 }
 
 QString frmPastewren::SnippetsFolder() const
 {
-    return pastewren::SnippetsFolder(m_library.root);
+    return m_library->FolderPath(LibraryReader::Folder::Snippets);
+}
+
+QString frmPastewren::TemplatesNotAnswering()
+{
+    return QStringLiteral("The Templates folder is not answering.");
+}
+
+QString frmPastewren::TemplateNotAnswering()
+{
+    return QStringLiteral("This template could not be read: the Templates folder is not "
+                          "answering.");
 }
 
 TwipRect frmPastewren::ControlRect(const QWidget* control)
@@ -151,6 +180,7 @@ void frmPastewren::Form_Load()
     move(TwipsToPixels(start.left), TwipsToPixels(start.top));
     picCaption->DrawText(QStringLiteral("Pastewren by KZ"));
     m_platform.SetTopMost(this, true);
+    m_library->Locate();
     RefreshTemplateList();
 }
 
@@ -228,45 +258,188 @@ void frmPastewren::SetFrame(const TwipRect& frame)
 
 // ---- Template chooser and buttons ---------------------------------------------------------
 
+// The list is refreshed when the folder's listing arrives (OnListed); until then it shows what
+// it had, and from the moment the folder has not answered for a while, says so instead.
 void frmPastewren::RefreshTemplateList()
 {
-    cmbSelectionList->SetEntries({});
-    EnsureFolder(TemplatesFolder());
-    fleTemplates.SetPath(TemplatesFolder());
-    fleTemplates.Refresh();
-    cmbSelectionList->SetEntries(fleTemplates.Names());
-    if (cmbSelectionList->count() > 0)
+    m_library->List(LibraryReader::Folder::Templates);
+    if (!m_library->IsAnswering(LibraryReader::Folder::Templates))
+        ShowTemplatesNotAnswering();
+}
+
+void frmPastewren::ShowTemplateList(const QStringList& names)
+{
+    // The first listing selects the first template; every later one, like the opening of the
+    // list that asked for it, selects again the position that was selected before.
+    const bool restore = m_listFilled;
+    const int remembered = m_position;
+    m_listFilled = true;
+    cmbSelectionList->SetEntries(names);
+    if (cmbSelectionList->count() > 0) {
         cmbSelectionList->setCurrentIndex(0);
-    else
+    } else {
+        m_position = -1;
+        m_templateRead = 0;
+        m_copyWaits = false;
         txtComboText->SetFullText(QString());
+        m_textCopyable = true;
+    }
+    if (restore && remembered < cmbSelectionList->count())
+        cmbSelectionList->setCurrentIndex(remembered);
+}
+
+void frmPastewren::ShowTemplatesNotAnswering()
+{
+    if (!cmbSelectionList->ShowsNotice())
+        cmbSelectionList->ShowNotice(TemplatesNotAnswering());
+    // Before any template was shown, the text field says it too: it is what the user sees.
+    if (!m_listFilled)
+        txtComboText->SetFullText(TemplatesNotAnswering());
 }
 
 void frmPastewren::cmbSelectionList_Click()
 {
-    const int index = cmbSelectionList->currentIndex();
-    if (index < 0)
-        return; // nothing is selected, so no file is meant
-    const QString path = FindEntryFile(TemplatesFolder(), cmbSelectionList->itemText(index));
-    if (!FileExists(path))
+    if (cmbSelectionList->ShowsNotice())
         return;
-    if (std::optional<QString> text = ReadWholeText(path))
-        txtComboText->SetFullText(*text);
+    const int index = cmbSelectionList->currentIndex();
+    m_position = index;
+    if (index < 0)
+        return;          // nothing is selected, so no file is meant
+    m_copyWaits = false; // a Copy is meant for the template it was pressed for
+    m_templateRead =
+        m_library->Read(LibraryReader::Folder::Templates, cmbSelectionList->itemText(index));
 }
 
 void frmPastewren::cmbSelectionList_DropDown()
 {
-    const int remembered = cmbSelectionList->currentIndex();
+    // The list drops at once with what it holds; the new listing selects again by position.
     RefreshTemplateList();
-    if (remembered < cmbSelectionList->count())
-        cmbSelectionList->setCurrentIndex(remembered);
 }
 
 void frmPastewren::cmdCopy_Click()
 {
     Dummy->setFocus();
+    if (m_templateRead) {
+        // The chosen template is still being read: the Copy is done when its text arrives, and
+        // dropped if it does not arrive in time.
+        m_copyWaits = true;
+        return;
+    }
+    CopyShownText();
+}
+
+void frmPastewren::CopyShownText()
+{
+    if (!m_textCopyable)
+        return; // the text field shows why there is nothing to copy
     m_platform.ClearClipboard();
     m_platform.SetClipboardText(txtComboText->FullText());
     m_platform.Beep();
+}
+
+// ---- What the library reader answers ------------------------------------------------------
+
+void frmPastewren::OnListed(LibraryReader::Folder folder, const QStringList& names)
+{
+    if (folder == LibraryReader::Folder::Templates)
+        ShowTemplateList(names);
+    else if (folder == LibraryReader::Folder::Snippets)
+        popupMenu->FillSnippetSlots(names);
+}
+
+void frmPastewren::OnNotAnswering(LibraryReader::Folder folder)
+{
+    if (folder == LibraryReader::Folder::Templates)
+        ShowTemplatesNotAnswering();
+    else if (folder == LibraryReader::Folder::Snippets)
+        popupMenu->ShowNotAnswering();
+}
+
+void frmPastewren::OnEntryRead(quint64 request, const QString& text)
+{
+    if (request == m_templateRead) {
+        m_templateRead = 0;
+        txtComboText->SetFullText(text);
+        m_textCopyable = true;
+        if (std::exchange(m_copyWaits, false))
+            CopyShownText();
+    } else if (request == m_snippetRead) {
+        m_snippetRead = 0;
+        m_platform.ClearClipboard();
+        m_platform.SetClipboardText(text);
+        m_platform.Beep();
+    }
+}
+
+void frmPastewren::OnEntryUnreadable(quint64 request)
+{
+    // A template that cannot be read leaves the shown text as it was; a Copy made while it was
+    // being read is dropped rather than copy that text under the new name. A snippet that
+    // cannot be read leaves the clipboard as it was.
+    if (request == m_templateRead) {
+        m_templateRead = 0;
+        m_copyWaits = false;
+    } else if (request == m_snippetRead) {
+        m_snippetRead = 0;
+    }
+}
+
+void frmPastewren::OnTimedOut(quint64 request)
+{
+    if (request == m_templateRead) {
+        m_templateRead = 0;
+        m_copyWaits = false;
+        txtComboText->SetFullText(TemplateNotAnswering());
+        m_textCopyable = false;
+    } else if (request == m_snippetRead) {
+        m_snippetRead = 0;
+        m_platform.ShowMessage(this,
+                               QStringLiteral("The snippet \"%1\" could not be read: the Snippets "
+                                              "folder is not answering.")
+                                   .arg(m_snippetName),
+                               QStringLiteral("Snippet not read"), MessageButtons::Ok,
+                               MessageIcon::Stop);
+    } else if (request == m_templateFolderEnsured) {
+        m_templateFolderEnsured = 0;
+        ShowFolderNotAnswering(QStringLiteral("Templates"));
+    } else if (request == m_helpFileChecked) {
+        m_helpFileChecked = 0;
+        ShowFolderNotAnswering(QStringLiteral("program"));
+    }
+}
+
+void frmPastewren::OnEnsured(quint64 request)
+{
+    if (request != m_templateFolderEnsured)
+        return;
+    m_templateFolderEnsured = 0;
+    m_platform.ShellExecute(
+        {this, QStringLiteral("Open"), TemplatesFolder(), QString(), TemplatesFolder(), 1});
+}
+
+void frmPastewren::OnHelpFileChecked(quint64 request, bool exists)
+{
+    if (request != m_helpFileChecked)
+        return;
+    m_helpFileChecked = 0;
+    const QString helpFile = HelpFilePath(m_library->FolderPath(LibraryReader::Folder::Program));
+    if (!exists) {
+        m_platform.ShowMessage(this,
+                               QStringLiteral("The Pastewren Help file is missing from the "
+                                              "program folder. Cannot continue."),
+                               QStringLiteral("Help file missing"), MessageButtons::Ok,
+                               MessageIcon::Stop);
+        return;
+    }
+    m_platform.ShellExecute(
+        {this, QStringLiteral("open"), helpFile, QString(), m_platform.CurrentDirectory(), 1});
+}
+
+void frmPastewren::ShowFolderNotAnswering(const QString& folderName)
+{
+    m_platform.ShowMessage(this, QStringLiteral("The %1 folder is not answering.").arg(folderName),
+                           QStringLiteral("Folder not answering"), MessageButtons::Ok,
+                           MessageIcon::Stop);
 }
 
 void frmPastewren::cmdEnd_Click()
@@ -290,53 +463,43 @@ void frmPastewren::Exit()
 
 void frmPastewren::ShowPopupMenu(QPointF at)
 {
-    EnsureFolder(SnippetsFolder());
-    fleSnippets.SetPath(SnippetsFolder());
-    fleSnippets.Refresh();
-    popupMenu->FillSnippetSlots(fleSnippets.Names());
+    // The menu opens at once with the snippets it had; the new listing fills it when it
+    // arrives, even while it is open.
+    m_library->List(LibraryReader::Folder::Snippets);
+    if (!m_library->IsAnswering(LibraryReader::Folder::Snippets))
+        popupMenu->ShowNotAnswering();
     m_platform.ShowPopupMenu(popupMenu->mnuHelp, at);
 }
 
 void frmPastewren::mnuSnippet_Click(int index)
 {
-    const QString name = popupMenu->SnippetName(index);
     // Read at the moment of the click: the file may have changed since the menu was built. A
     // file that cannot be read leaves the clipboard as it was.
-    const std::optional<QString> text = ReadWholeText(FindEntryFile(SnippetsFolder(), name));
-    if (!text)
-        return;
-    m_platform.ClearClipboard();
-    m_platform.SetClipboardText(*text);
-    m_platform.Beep();
+    m_snippetName = popupMenu->SnippetName(index);
+    m_snippetRead = m_library->Read(LibraryReader::Folder::Snippets, m_snippetName);
 }
 
 void frmPastewren::mnuSnippetsFolder_Click()
 {
     // The right press that opened the menu has made sure the folder is there.
+    if (SnippetsFolder().isEmpty()) {
+        ShowFolderNotAnswering(QStringLiteral("Snippets"));
+        return;
+    }
     m_platform.ShellExecute(
         {this, QStringLiteral("Open"), SnippetsFolder(), QString(), SnippetsFolder(), 1});
 }
 
 void frmPastewren::mnuTemplateFolder_Click()
 {
-    EnsureFolder(TemplatesFolder());
-    m_platform.ShellExecute(
-        {this, QStringLiteral("Open"), TemplatesFolder(), QString(), TemplatesFolder(), 1});
+    // Opened once the folder is sure to be there (OnEnsured).
+    m_templateFolderEnsured = m_library->Ensure(LibraryReader::Folder::Templates);
 }
 
 void frmPastewren::mnuPastewrenHelp_Click()
 {
-    const QString helpFile = HelpFilePath(m_library.programFolder);
-    if (!FileExists(helpFile)) {
-        m_platform.ShowMessage(this,
-                               QStringLiteral("The Pastewren Help file is missing from the "
-                                              "program folder. Cannot continue."),
-                               QStringLiteral("Help file missing"), MessageButtons::Ok,
-                               MessageIcon::Stop);
-        return;
-    }
-    m_platform.ShellExecute(
-        {this, QStringLiteral("open"), helpFile, QString(), m_platform.CurrentDirectory(), 1});
+    // Opened, or reported missing, once the program folder has answered (OnHelpFileChecked).
+    m_helpFileChecked = m_library->CheckHelpFile();
 }
 
 void frmPastewren::mnuAbout_Click()

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/librarylocation.h"
+#include "app/libraryreader.h"
 #include "rules/striplimits.h"
-#include "window/filelist.h"
 
 #include <QPointF>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class QPushButton;
 
@@ -31,10 +32,14 @@ struct PointerAt {
 
 // The strip: a slim, red, title-less window that stays above all others, offers the templates in
 // a drop-down list with a Copy button, and the snippets and commands in a popup menu.
-// Each handler is named by its control and its event.
+// Each handler is named by its control and its event. The library is read by a LibraryReader,
+// off the window's thread: whatever the folders do, the strip keeps answering the user.
 class frmPastewren final : public QWidget {
     Q_OBJECT
 public:
+    frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> library,
+                 QWidget* parent = nullptr);
+    // The library on the file system, at a place already known.
     frmPastewren(Platform& platform, LibraryLocation library, QWidget* parent = nullptr);
     ~frmPastewren() override;
 
@@ -63,8 +68,11 @@ public:
     void mnuEmailAuthor_Click();
     void mnuExit_Click();
 
+    // Empty until the library has been located.
     QString TemplatesFolder() const;
     QString SnippetsFolder() const;
+
+    LibraryReader& Library() { return *m_library; }
 
     // The window's outer rectangle in twips: Left, Top, Width and Height.
     TwipRect Frame() const;
@@ -80,9 +88,11 @@ public:
     QWidget* Dummy;
     QPushButton* cmdCopy;
     QPushButton* cmdEnd;
-    FileList fleTemplates;
-    FileList fleSnippets;
     PopupMenu* popupMenu;
+
+    // What the list and the text field say when their folder does not answer.
+    static QString TemplatesNotAnswering();
+    static QString TemplateNotAnswering();
 
     // The window's state: all zero or false when it loads.
     bool blnDragging = false;
@@ -102,13 +112,38 @@ protected:
 private:
     void ShowPopupMenu(QPointF at);
     void Exit();
+    void CopyShownText();
+    void ShowTemplateList(const QStringList& names);
+    void ShowTemplatesNotAnswering();
+    void OnListed(LibraryReader::Folder folder, const QStringList& names);
+    void OnNotAnswering(LibraryReader::Folder folder);
+    void OnEntryRead(quint64 request, const QString& text);
+    void OnEntryUnreadable(quint64 request);
+    void OnTimedOut(quint64 request);
+    void OnEnsured(quint64 request);
+    void OnHelpFileChecked(quint64 request, bool exists);
+    void ShowFolderNotAnswering(const QString& folderName);
     void SetFrame(const TwipRect& frame);
     StripMeasures Measures() const;
     // The work area of the screen under the point: the strip's limits.
     TwipRect WorkAreaAt(QPointF point) const;
 
     Platform& m_platform;
-    LibraryLocation m_library;
+    std::unique_ptr<LibraryReader> m_library;
+    // The list has been filled once: later listings select again by position.
+    bool m_listFilled = false;
+    // The position the user chose, kept while the list shows a notice instead of the names.
+    int m_position = -1;
+    // The template being read for the text field, and whether a Copy waits for it.
+    quint64 m_templateRead = 0;
+    bool m_copyWaits = false;
+    // False until the first listing has arrived, and while the text field says that its
+    // template could not be read: Copy then copies nothing.
+    bool m_textCopyable = false;
+    quint64 m_snippetRead = 0;
+    QString m_snippetName;
+    quint64 m_templateFolderEnsured = 0;
+    quint64 m_helpFileChecked = 0;
     bool m_activated = false;
     bool m_positionConfirmed = false;
 };

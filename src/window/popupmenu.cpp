@@ -34,6 +34,11 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
 
     mnuSnippets = mnuHelp->addMenu(QStringLiteral("S&nippets"));
     mnuSnippets->setObjectName(QStringLiteral("mnuSnippets"));
+    mnuSnippetsNotice =
+        mnuSnippets->addAction(QStringLiteral("The Snippets folder is not answering."));
+    mnuSnippetsNotice->setObjectName(QStringLiteral("mnuSnippetsNotice"));
+    mnuSnippetsNotice->setEnabled(false);
+    mnuSnippetsNotice->setVisible(false);
     for (int i = 0; i < kSlotCount; ++i) {
         QAction* slot = mnuSnippets->addAction(QStringLiteral("%1.").arg(i + 1));
         slot->setObjectName(QStringLiteral("mnuSnippet(%1)").arg(i));
@@ -61,6 +66,7 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
 
 void PopupMenu::FillSnippetSlots(const QStringList& names)
 {
+    mnuSnippetsNotice->setVisible(false);
     m_names = names;
     for (int i = 0; i < kSlotCount; ++i) {
         const bool set = i < names.size();
@@ -72,6 +78,12 @@ void PopupMenu::FillSnippetSlots(const QStringList& names)
     mnuMoreSnippets->clear();
     m_moreFilled = false;
     mnuMoreSnippets->menuAction()->setVisible(names.size() > kSlotCount);
+}
+
+void PopupMenu::ShowNotAnswering()
+{
+    FillSnippetSlots({});
+    mnuSnippetsNotice->setVisible(true);
 }
 
 void PopupMenu::FillMoreSnippets()

@@ -28,6 +28,10 @@ public:
     // names go, in the same order, into a "More" submenu after the last slot.
     void FillSnippetSlots(const QStringList& names);
 
+    // Says at the top of the Snippets submenu that the folder is not answering, with every slot
+    // "Not Set" and greyed, until the slots are filled again.
+    void ShowNotAnswering();
+
     // The display name a snippet item stands for: the slots first, then "More".
     QString SnippetName(int index) const;
     qsizetype SnippetCount() const { return m_names.size(); }
@@ -37,6 +41,7 @@ public:
 
     QMenu* mnuHelp;
     QMenu* mnuSnippets;
+    QAction* mnuSnippetsNotice; // greyed; shown only while the folder does not answer
     std::array<QAction*, kSlotCount> mnuSnippet{};
     QMenu* mnuMoreSnippets;
     QAction* mnuSnippetsFolder;

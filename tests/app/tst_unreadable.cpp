@@ -76,6 +76,7 @@ void TestUnreadable::unreadableTemplateKeepsTheShownText()
 
     SetMode(second, kNone);
     strip.cmbSelectionList->setCurrentIndex(1);
+    QVERIFY(fx.Settle());
     QCOMPARE(strip.txtComboText->FullText(), QString("first"));
     QVERIFY(fx.platform.messages.isEmpty());
 }
@@ -87,10 +88,12 @@ void TestUnreadable::unreadableSnippetLeavesTheClipboard()
     fx.platform.clipboard = QStringLiteral("before");
     frmPastewren& strip = fx.Load();
     fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
         SetMode(snippet, kNone);
         strip.popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, PointerAtTwips(100, 100, {45, 45}));
+    QVERIFY(fx.Settle());
 
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
@@ -107,6 +110,7 @@ void TestUnreadable::readOnlyProgramFolderWithoutLibrary()
 
     strip.cmbSelectionList_DropDown();
     strip.Form_MouseDown(Qt::RightButton, PointerAtTwips(100, 100, {45, 45}));
+    QVERIFY(fx.Settle());
     for (QAction* slot : strip.popupMenu->mnuSnippet) {
         QCOMPARE(slot->text(), QString("Not Set"));
         QVERIFY(!slot->isEnabled());

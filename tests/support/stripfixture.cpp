@@ -36,8 +36,19 @@ QString StripFixture::Write(const QString& relativePath, const QByteArray& conte
 
 frmPastewren& StripFixture::Load()
 {
-    m_strip =
-        std::make_unique<frmPastewren>(platform, LibraryLocation{ProgramFolder(), ProgramFolder()});
+    // Patience enough for a loaded machine to read a library of any size in: these tests are
+    // about what is read, not how soon.
+    Start(std::make_shared<FileSystemAccess>(LibraryLocation{ProgramFolder(), ProgramFolder()}),
+          std::chrono::minutes(10));
+    Settle();
+    return *m_strip;
+}
+
+frmPastewren& StripFixture::Start(std::shared_ptr<LibraryAccess> library,
+                                  std::chrono::milliseconds patience)
+{
+    m_strip = std::make_unique<frmPastewren>(
+        platform, std::make_unique<LibraryReader>(std::move(library), patience));
     m_strip->Form_Load();
     return *m_strip;
 }
@@ -46,6 +57,14 @@ frmPastewren& StripFixture::Show()
 {
     Load().show();
     return *m_strip;
+}
+
+bool StripFixture::Settle()
+{
+    if (QTest::qWaitFor([this] { return m_strip->Library().IsIdle(); }, 20000))
+        return true;
+    QTest::qFail("the library did not answer", __FILE__, __LINE__);
+    return false;
 }
 
 void AddSpoiledFileRows()

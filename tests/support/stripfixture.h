@@ -2,12 +2,14 @@
 
 #include "fakeplatform.h"
 
+#include "app/libraryaccess.h"
 #include "window/frmPastewren.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 namespace pastewren::testing {
@@ -24,11 +26,21 @@ public:
     // Writes a file under the program folder ("Templates/a.txt"), making its folder as needed.
     QString Write(const QString& relativePath, const QByteArray& content) const;
 
-    // Builds the strip and runs its Load; Show() also shows it, which activates it.
+    // Builds the strip and runs its Load, then waits until the library has answered it;
+    // Show() also shows it, which activates it.
     frmPastewren& Load();
     frmPastewren& Show();
+    // Builds the strip on a library of the test's own and runs its Load, without waiting for
+    // the library: the strip appears whatever its folders do.
+    frmPastewren& Start(std::shared_ptr<LibraryAccess> library, std::chrono::milliseconds patience);
+
+    // Waits until the library has answered everything the strip asked of it, and the strip has
+    // acted on the answers. False, with a test failure, when that takes too long.
+    bool Settle();
 
     frmPastewren& Strip() { return *m_strip; }
+    // Destroys the strip, as the program does when it ends.
+    void Unload() { m_strip.reset(); }
 
     FakePlatform platform;
 

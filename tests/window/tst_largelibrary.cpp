@@ -69,6 +69,7 @@ void TestLargeLibrary::hundredThousandTemplates()
 
     strip.cmbSelectionList->setCurrentIndex(99999);
     strip.cmbSelectionList->showPopup();
+    QVERIFY(fx.Settle());
     QVERIFY(strip.cmbSelectionList->view()->isVisible());
     QCOMPARE(strip.cmbSelectionList->currentIndex(), 99999);
     QCOMPARE(strip.txtComboText->FullText(), QString("099999"));
@@ -81,6 +82,7 @@ void TestLargeLibrary::hundredThousandSnippets()
     MakeManyFiles(fx.SnippetsFolder(), 100000);
     frmPastewren& strip = fx.Load();
     fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
         PopupMenu& menu = *strip.popupMenu;
         QCOMPARE(menu.mnuSnippet[7]->text(), QString("000007"));
         // "More" holds submenus of 400 snippets each, named by their first and last.
@@ -96,6 +98,7 @@ void TestLargeLibrary::hundredThousandSnippets()
         last->actions().last()->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, PointerAtTwips(1200, 150, {45, 45}));
+    QVERIFY(fx.Settle());
     QCOMPARE(fx.platform.clipboard, QString("099999"));
 }
 

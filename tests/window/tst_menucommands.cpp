@@ -56,8 +56,12 @@ void TestMenuCommands::shellRequests()
     StripFixture fx;
     fx.Write("Pastewren Help.hlp", "help");
     frmPastewren& strip = fx.Load();
-    fx.platform.onPopupMenu = [&](QMenu* menu) { menu->findChild<QAction*>(item)->trigger(); };
+    fx.platform.onPopupMenu = [&](QMenu* menu) {
+        QVERIFY(fx.Settle());
+        menu->findChild<QAction*>(item)->trigger();
+    };
     strip.Form_MouseDown(Qt::RightButton, PointerAtTwips(1200, 150, {45, 45}));
+    QVERIFY(fx.Settle());
 
     const auto expand = [&](QString text) {
         return text.replace("<program>", fx.ProgramFolder())
@@ -80,6 +84,7 @@ void TestMenuCommands::templateFolderIsCreatedBeforeItOpens()
     frmPastewren& strip = fx.Load();
     QVERIFY(QDir(fx.TemplatesFolder()).removeRecursively());
     strip.mnuTemplateFolder_Click();
+    QVERIFY(fx.Settle());
     QVERIFY(QDir(fx.TemplatesFolder()).exists());
     QCOMPARE(fx.platform.shellRequests.size(), 1);
 }
@@ -89,6 +94,7 @@ void TestMenuCommands::missingHelpFileIsReported()
     StripFixture fx;
     frmPastewren& strip = fx.Show();
     strip.mnuPastewrenHelp_Click();
+    QVERIFY(fx.Settle());
 
     QVERIFY(fx.platform.shellRequests.isEmpty());
     QCOMPARE(fx.platform.messages.size(), 1);

@@ -129,6 +129,7 @@ void TestPopupMenu::snippetSlots()
 
     bool shown = false;
     fx.platform.onPopupMenu = [&](QMenu* popup) {
+        QVERIFY(fx.Settle());
         shown = true;
         QCOMPARE(popup, menu.mnuHelp);
         for (int i = 0; i < PopupMenu::kSlotCount; ++i) {
@@ -143,6 +144,7 @@ void TestPopupMenu::snippetSlots()
             QVERIFY(item->isEnabled());
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
     QVERIFY(shown);
 }
 
@@ -160,6 +162,7 @@ void TestPopupMenu::everySnippetCopiesItsOwnFile()
     // Every item, slotCaptions and "More" alike, chosen in turn.
     for (int i = 0; i < names.size(); ++i) {
         fx.platform.onPopupMenu = [&](QMenu*) {
+            QVERIFY(fx.Settle());
             PopupMenu& menu = *strip.popupMenu;
             if (i < PopupMenu::kSlotCount) {
                 menu.mnuSnippet[i]->trigger();
@@ -170,6 +173,7 @@ void TestPopupMenu::everySnippetCopiesItsOwnFile()
         };
         fx.platform.clipboard.reset();
         strip.Form_MouseDown(Qt::RightButton, kRightPress);
+        QVERIFY(fx.Settle());
         const QString name = strip.popupMenu->SnippetName(i);
         QVERIFY2(names.contains(name), qPrintable(name));
         QCOMPARE(fx.platform.clipboard, "text of [" + name + "]");
@@ -191,8 +195,12 @@ void TestPopupMenu::snippetContents()
     fx.Write("Snippets/s.txt", content);
     fx.platform.clipboard = QStringLiteral("before");
     frmPastewren& strip = fx.Load();
-    fx.platform.onPopupMenu = [&](QMenu*) { strip.popupMenu->mnuSnippet[0]->trigger(); };
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
+        strip.popupMenu->mnuSnippet[0]->trigger();
+    };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
     QCOMPARE(fx.platform.clipboard, copied);
     QCOMPARE(fx.platform.beeps, 1);
 }
@@ -203,10 +211,12 @@ void TestPopupMenu::snippetIsReadWhenChosen()
     const QString path = fx.Write("Snippets/s.txt", "as listed");
     frmPastewren& strip = fx.Load();
     fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
         fx.Write("Snippets/s.txt", "edited\r\nwhile the menu was open\r\n");
         strip.popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
 
     QCOMPARE(fx.platform.clipboard, QString("edited\r\nwhile the menu was open\r\n"));
     QCOMPARE(fx.platform.calls.mid(fx.platform.calls.indexOf("ClearClipboard")),
@@ -223,8 +233,12 @@ void TestPopupMenu::choosingLeavesTheStripAlone()
     frmPastewren& strip = fx.Show();
     strip.cmbSelectionList->setCurrentIndex(1);
     const QRect before = strip.geometry();
-    fx.platform.onPopupMenu = [&](QMenu*) { strip.popupMenu->mnuSnippet[0]->trigger(); };
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
+        strip.popupMenu->mnuSnippet[0]->trigger();
+    };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
 
     QCOMPARE(fx.platform.clipboard, QString("snippet"));
     QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
@@ -239,10 +253,12 @@ void TestPopupMenu::missingFolderIsCreatedAgain()
     fx.Write("Snippets/s.txt", "snippet");
     frmPastewren& strip = fx.Load();
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
     QCOMPARE(strip.popupMenu->mnuSnippet[0]->text(), QString("s"));
 
     QVERIFY(QDir(fx.SnippetsFolder()).removeRecursively());
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
     QVERIFY(QDir(fx.SnippetsFolder()).exists());
     QCOMPARE(strip.popupMenu->mnuSnippet[0]->text(), QString("Not Set"));
 }
@@ -253,6 +269,7 @@ void TestPopupMenu::snippetsFolderIsAFile()
     fx.Write("Snippets", "not a folder");
     frmPastewren& strip = fx.Load();
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
     for (const QAction* slot : strip.popupMenu->mnuSnippet) {
         QCOMPARE(slot->text(), QString("Not Set"));
         QVERIFY(!slot->isEnabled());
@@ -274,10 +291,12 @@ void TestPopupMenu::unreadableSnippet()
     fx.platform.clipboard = QStringLiteral("before");
     frmPastewren& strip = fx.Load();
     fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
         if (Spoil(path, spoil))
             strip.popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
 
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);

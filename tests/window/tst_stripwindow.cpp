@@ -257,6 +257,7 @@ void TestStripWindow::exit()
     fx.Write("Templates/b.txt", "b");
     frmPastewren& strip = fx.Show();
     strip.cmbSelectionList->setCurrentIndex(1);
+    QVERIFY(fx.Settle());
     const QRect before = strip.geometry();
 
     fx.platform.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};

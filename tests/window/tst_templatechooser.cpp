@@ -2,6 +2,7 @@
 #include "window/templatechooser.h"
 #include "window/templatetextfield.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -17,6 +18,7 @@ private slots:
     void dropDownRestoresByPosition_data();
     void dropDownRestoresByPosition();
     void openingTheListRereadsTheFolder();
+    void anEmptyListDropsWhenItsEntriesArrive();
     void choosingKeepsTextWhenFileCannotBeRead_data();
     void choosingKeepsTextWhenFileCannotBeRead();
     void upperCaseExtensionLoads();
@@ -45,6 +47,7 @@ void TestTemplateChooser::templatesFolderIsAFile()
     fx.Write("Templates", "not a folder");
     frmPastewren& strip = fx.Load();
     strip.cmbSelectionList_DropDown();
+    QVERIFY(fx.Settle());
     QCOMPARE(strip.cmbSelectionList->count(), 0);
     QCOMPARE(strip.txtComboText->FullText(), QString());
 }
@@ -86,12 +89,14 @@ void TestTemplateChooser::dropDownRestoresByPosition()
     frmPastewren& strip = fx.Load();
     if (selected >= 0)
         strip.cmbSelectionList->setCurrentIndex(selected);
+    QVERIFY(fx.Settle());
 
     for (const QString& name : before)
         QFile::remove(fx.TemplatesFolder() + "/" + name + ".txt");
     for (const QString& name : after)
         fx.Write("Templates/" + name + ".txt", name.toUtf8());
     strip.cmbSelectionList_DropDown();
+    QVERIFY(fx.Settle());
 
     QCOMPARE(strip.cmbSelectionList->count(), after.size());
     QCOMPARE(strip.cmbSelectionList->currentIndex(), expectedIndex);
@@ -108,10 +113,34 @@ void TestTemplateChooser::openingTheListRereadsTheFolder()
 
     // Opening the list the way the user does: the drop-down button, not a handler call.
     strip.cmbSelectionList->showPopup();
+    QVERIFY(fx.Settle());
     QCOMPARE(strip.cmbSelectionList->count(), 2);
     QCOMPARE(strip.cmbSelectionList->itemText(1), QString("b"));
     QCOMPARE(strip.txtComboText->FullText(), QString("new a"));
     strip.cmbSelectionList->hidePopup();
+}
+
+void TestTemplateChooser::anEmptyListDropsWhenItsEntriesArrive()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Show();
+    fx.Write("Templates/a.txt", "a");
+    fx.Write("Templates/b.txt", "b");
+
+    // An empty list cannot drop; the listing the opening asked for arrives a moment later.
+    strip.cmbSelectionList->showPopup();
+    QVERIFY(fx.Settle());
+    QTRY_VERIFY(strip.cmbSelectionList->view()->isVisible());
+    QCOMPARE(strip.cmbSelectionList->count(), 2);
+    QCOMPARE(strip.txtComboText->FullText(), QString("a"));
+    // Nothing was selected before, so nothing is now, and the keys start from the top.
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), -1);
+    QTest::keyClick(strip.cmbSelectionList->view(), Qt::Key_Down);
+    QTest::keyClick(strip.cmbSelectionList->view(), Qt::Key_Return);
+    QVERIFY(fx.Settle());
+    QVERIFY(strip.cmbSelectionList->currentIndex() >= 0);
+    QCOMPARE(strip.txtComboText->FullText(),
+             strip.cmbSelectionList->itemText(strip.cmbSelectionList->currentIndex()));
 }
 
 void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead_data()
@@ -131,6 +160,7 @@ void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead()
     QVERIFY(Spoil(second, spoil));
 
     strip.cmbSelectionList->setCurrentIndex(1);
+    QVERIFY(fx.Settle());
     QCOMPARE(strip.txtComboText->FullText(), QString("first"));
     QVERIFY(fx.platform.messages.isEmpty());
 }
@@ -155,6 +185,7 @@ void TestTemplateChooser::everyNameLoadsItsOwnFile()
     QCOMPARE(strip.cmbSelectionList->count(), names.size());
     for (int i = 0; i < strip.cmbSelectionList->count(); ++i) {
         strip.cmbSelectionList->setCurrentIndex(i);
+        QVERIFY(fx.Settle());
         QCOMPARE(strip.txtComboText->FullText(), "text of " + strip.cmbSelectionList->itemText(i));
     }
 }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/librarylocation.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace pastewren {
+
+class LibraryAccess;
+
+// Reads the library for the strip without ever making it wait: each folder (the program
+// folder, Templates, Snippets) has a worker thread of its own, and the answers come back as
+// signals on the thread that asked. A folder that does not answer within the patience is
+// reported as not answering; a read answered after that is dropped, so nothing acts on it
+// behind the user's back.
+//
+// A folder that stays stuck holds its one worker and nothing more: while a job runs, further
+// requests to that folder wait, at most one of each kind, the newest replacing an older one.
+class LibraryReader final : public QObject {
+    Q_OBJECT
+public:
+    enum class Folder { Program, Templates, Snippets };
+    Q_ENUM(Folder)
+
+    // How long a request waits for its folder before it is answered as not answering.
+    static constexpr std::chrono::milliseconds kPatience{2000};
+
+    explicit LibraryReader(std::shared_ptr<LibraryAccess> access,
+                           std::chrono::milliseconds patience = kPatience,
+                           QObject* parent = nullptr);
+    ~LibraryReader() override;
+
+    // How long the requests asked from now on wait.
+    void SetPatience(std::chrono::milliseconds patience) { m_patience = patience; }
+
+    // Finds out where the library is; Templates and Snippets are asked nothing before that.
+    void Locate();
+    const std::optional<LibraryLocation>& Location() const { return m_location; }
+    // The folder's path, once the library has been located; empty before.
+    QString FolderPath(Folder folder) const;
+
+    // Makes the folder (Templates or Snippets) when it is missing and lists it: listed().
+    void List(Folder folder);
+    // Reads the file behind a display name at the moment the folder's worker gets to it:
+    // entryRead(), entryUnreadable() or timedOut() with the number returned.
+    quint64 Read(Folder folder, const QString& displayName);
+    // Makes the folder when it is missing: ensured() or timedOut().
+    quint64 Ensure(Folder folder);
+    // Whether the help file is there: helpFileChecked() or timedOut().
+    quint64 CheckHelpFile();
+
+    // False from the moment a request to the folder has waited the patience until the folder
+    // answers again.
+    bool IsAnswering(Folder folder) const;
+    // Nothing asked is still unanswered.
+    bool IsIdle() const;
+
+signals:
+    void located();
+    void listed(pastewren::LibraryReader::Folder folder, const QStringList& names);
+    void notAnswering(pastewren::LibraryReader::Folder folder);
+    void entryRead(quint64 request, const QString& text);
+    void entryUnreadable(quint64 request);
+    void ensured(quint64 request);
+    void helpFileChecked(quint64 request, bool exists);
+    // The request was not answered within the patience; its answer, if it ever comes, is dropped.
+    void timedOut(quint64 request);
+
+private:
+    enum class Kind { Locate, List, Read, Ensure, CheckHelpFile };
+    struct Request;
+    struct FolderState;
+    struct Answer;
+    struct Mailbox;
+
+    quint64 Ask(Folder folder, Kind kind, const QString& name = QString());
+    void Dispatch(Folder folder);
+    void Receive(Folder folder, const Answer& answer);
+    void Expire(Folder folder);
+    void ArmTimer(Folder folder);
+    void SetAnswering(Folder folder, bool answering);
+    FolderState& State(Folder folder) { return *m_folders[static_cast<int>(folder)]; }
+    const FolderState& State(Folder folder) const { return *m_folders[static_cast<int>(folder)]; }
+
+    std::shared_ptr<LibraryAccess> m_access;
+    std::chrono::milliseconds m_patience;
+    std::shared_ptr<Mailbox> m_mailbox;
+    std::array<std::unique_ptr<FolderState>, 3> m_folders;
+    std::optional<LibraryLocation> m_location;
+    quint64 m_lastRequest = 0;
+};
+
+} // namespace pastewren

@@ -1,0 +1,218 @@
+// The library reader's rules, with folders that answer or stop on the test's word: a fresh
+// listing, the line at which a folder is reported as not answering, one waiting call per stuck
+// folder, and answers that come too late being dropped.
+#include "app/libraryreader.h"
+#include "gatedaccess.h"
+
+#include <QTest>
+
+using namespace pastewren;
+using namespace pastewren::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Folder = LibraryReader::Folder;
+
+const QMap<QString, Folder> kFolders{
+    {"Program", Folder::Program}, {"Templates", Folder::Templates}, {"Snippets", Folder::Snippets}};
+
+// Runs a row's steps against a reader and logs what it says, a line per signal.
+class Script {
+public:
+    Script(std::chrono::milliseconds patience)
+        : access(std::make_shared<GatedAccess>()), reader(access, patience)
+    {
+        access->Put(access->Templates(), "a", "text of a");
+        access->Put(access->Templates(), "b", "text of b");
+        access->Put(access->Templates(), "unreadable", std::nullopt);
+        access->Put(access->Snippets(), "s", "text of s");
+        QObject::connect(&reader, &LibraryReader::located, [this] { log << "located"; });
+        QObject::connect(&reader, &LibraryReader::listed, [this](Folder f, const QStringList& n) {
+            log << Name(f) + " listed " + n.join(',');
+        });
+        QObject::connect(&reader, &LibraryReader::notAnswering,
+                         [this](Folder f) { log << Name(f) + " not answering"; });
+        QObject::connect(&reader, &LibraryReader::entryRead,
+                         [this](quint64 id, const QString& text) {
+                             log << requests.value(id) + " read: " + text;
+                         });
+        QObject::connect(&reader, &LibraryReader::entryUnreadable,
+                         [this](quint64 id) { log << requests.value(id) + " unreadable"; });
+        QObject::connect(&reader, &LibraryReader::timedOut,
+                         [this](quint64 id) { log << requests.value(id) + " timed out"; });
+        QObject::connect(&reader, &LibraryReader::ensured,
+                         [this](quint64 id) { log << requests.value(id) + " ensured"; });
+    }
+
+    static QString Name(Folder folder) { return kFolders.key(folder); }
+
+    QString Path(const QString& folder) const
+    {
+        return folder == "Program"     ? access->Where().programFolder
+               : folder == "Templates" ? access->Templates()
+                                       : access->Snippets();
+    }
+
+    // One step: "patience ms", "locate", "list F", "read F name", "ensure F", "stop F", "resume F",
+    // "wait <log line>", "settle", "answering F yes|no", "most waiting F n", "calls F n".
+    bool Run(const QString& step)
+    {
+        const QStringList words = step.split(' ');
+        const QString& verb = words[0];
+        if (verb == "patience") {
+            reader.SetPatience(std::chrono::milliseconds(words[1].toInt()));
+        } else if (verb == "locate") {
+            reader.Locate();
+        } else if (verb == "list") {
+            reader.List(kFolders[words[1]]);
+        } else if (verb == "read") {
+            const QString request = "read " + words[2];
+            requests[reader.Read(kFolders[words[1]], words[2])] = request;
+        } else if (verb == "ensure") {
+            requests[reader.Ensure(kFolders[words[1]])] = "ensure " + words[1];
+        } else if (verb == "stop") {
+            access->Stop(Path(words[1]));
+        } else if (verb == "resume") {
+            access->Resume(Path(words[1]));
+        } else if (verb == "wait") {
+            const QString line = step.mid(5);
+            if (!QTest::qWaitFor([&] { return log.contains(line); }, 20000))
+                return Fail(step, "never logged; log: " + log.join(" | "));
+        } else if (verb == "settle") {
+            if (!QTest::qWaitFor([&] { return reader.IsIdle(); }, 20000))
+                return Fail(step, "still busy");
+        } else if (verb == "answering") {
+            if (reader.IsAnswering(kFolders[words[1]]) != (words[2] == "yes"))
+                return Fail(step, "not so");
+        } else if (verb == "waiting") {
+            // The folder's worker has got to its call (and is held there).
+            const QString path = Path(words[1]);
+            if (!QTest::qWaitFor([&] { return access->Waiting(path) == words[2].toInt(); }, 20000))
+                return Fail(step, "never so");
+        } else if (verb == "most") {
+            const int most = access->MostWaiting(Path(words[2]));
+            if (most != words[3].toInt())
+                return Fail(step, QString::number(most) + " waited at once");
+        } else if (verb == "calls") {
+            const QString prefix = Path(words[1]);
+            QStringList calls;
+            for (const QString& call : access->Calls())
+                if (call.contains(prefix))
+                    calls << call.section(' ', 0, 0) +
+                                 (call.count(' ') > 1 ? " " + call.section(' ', 2) : "");
+            if (calls.join(',') != step.section(' ', 2).trimmed())
+                return Fail(step, "calls were " + calls.join(','));
+        } else {
+            return Fail(step, "unknown step");
+        }
+        return true;
+    }
+
+    bool Fail(const QString& step, const QString& why)
+    {
+        QTest::qFail(qPrintable(step + ": " + why), __FILE__, __LINE__);
+        return false;
+    }
+
+    std::shared_ptr<GatedAccess> access;
+    LibraryReader reader;
+    QStringList log;
+    QMap<quint64, QString> requests;
+};
+
+} // namespace
+
+class TestLibraryReader : public QObject {
+    Q_OBJECT
+private slots:
+    void rules_data();
+    void rules();
+    void aStuckWorkerIsLetGo();
+};
+
+void TestLibraryReader::rules_data()
+{
+    // Steps and the log each as one line, "; " between their parts. The reader starts with a
+    // patience nothing runs out of; "short" makes it short enough to wait out where a folder is
+    // stopped and its answer cannot come in time.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("log");
+
+    QTest::newRow("a fresh listing, in name order")
+        << "locate; list Templates; settle; answering Templates yes"
+        << "located; Templates listed a,b,unreadable";
+    QTest::newRow("a read, a file that cannot be read, a folder made")
+        << "locate; read Templates b; settle; read Templates unreadable; settle; "
+           "ensure Snippets; settle"
+        << "located; read b read: text of b; read unreadable unreadable; ensure Snippets ensured";
+    QTest::newRow("nothing is asked of the library's folders before it is located")
+        << "stop Program; locate; list Templates; waiting Program 1; calls Templates ; "
+           "resume Program; settle"
+        << "located; Templates listed a,b,unreadable";
+    QTest::newRow("a listing not answered in time: the folder is not answering until it is")
+        << "locate; settle; short; stop Templates; list Templates; "
+           "wait Templates not answering; answering Templates no; resume Templates; "
+           "wait Templates listed a,b,unreadable; answering Templates yes"
+        << "located; Templates not answering; Templates listed a,b,unreadable";
+    QTest::newRow("a program folder that does not answer: nor does the library in it")
+        << "short; stop Program; locate; wait Program not answering; list Templates; "
+           "wait Templates not answering; resume Program; settle"
+        << "Program not answering; Templates not answering; located; "
+           "Templates listed a,b,unreadable";
+    QTest::newRow("a read answered late is dropped")
+        << "locate; settle; short; stop Templates; read Templates a; wait read a timed out; "
+           "resume Templates; settle; calls Templates Read a"
+        << "located; Templates not answering; read a timed out";
+    QTest::newRow("a read that timed out waiting behind a stuck one is never run")
+        << "locate; settle; short; stop Templates; read Templates a; waiting Templates 1; "
+           "read Templates b; wait read b timed out; resume Templates; settle; "
+           "calls Templates Read a"
+        << "located; Templates not answering; read a timed out; read b timed out";
+    QTest::newRow("a stuck folder holds one call; the newest request of each kind waits")
+        << "locate; settle; stop Templates; list Templates; waiting Templates 1; "
+           "list Templates; read Templates a; list Templates; read Templates b; "
+           "most waiting Templates 1; resume Templates; settle; most waiting Templates 1; "
+           "calls Templates List,List,Read b"
+        << "located; Templates listed a,b,unreadable; Templates listed a,b,unreadable; "
+           "read b read: text of b";
+    QTest::newRow("a stuck Templates folder holds up nothing of Snippets")
+        << "locate; settle; stop Templates; list Templates; waiting Templates 1; "
+           "read Snippets s; wait read s read: text of s; answering Snippets yes; "
+           "resume Templates; settle"
+        << "located; read s read: text of s; Templates listed a,b,unreadable";
+}
+
+void TestLibraryReader::rules()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, log);
+
+    Script script{600000ms};
+    for (const QString& step : steps.split("; ")) {
+        if (!script.Run(step == "short" ? "patience 50" : step))
+            return;
+    }
+    QCOMPARE(script.log, log.split("; "));
+}
+
+void TestLibraryReader::aStuckWorkerIsLetGo()
+{
+    // The program ends while a read is stuck: the reader goes at once, and the read, once the
+    // folder answers, goes nowhere.
+    auto access = std::make_shared<GatedAccess>();
+    access->Put(access->Templates(), "a", "text of a");
+    {
+        LibraryReader reader(access, 600000ms);
+        reader.Locate();
+        QTRY_VERIFY(reader.IsIdle());
+        access->Stop(access->Templates());
+        reader.Read(Folder::Templates, "a");
+        QTRY_COMPARE(access->Waiting(access->Templates()), 1);
+    }
+    access->Resume(access->Templates());
+    QTRY_COMPARE(access.use_count(), 1); // the worker has finished and let go of the library
+}
+
+QTEST_GUILESS_MAIN(TestLibraryReader)
+#include "tst_libraryreader.moc"

@@ -1,0 +1,284 @@
+// A library whose folders stop answering, like a share that has gone away: the strip goes on
+// answering the user, says what it cannot reach, and never puts on the clipboard what the user
+// did not see.
+#include "gatedaccess.h"
+#include "stripfixture.h"
+#include "window/popupmenu.h"
+#include "window/templatechooser.h"
+#include "window/templatetextfield.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+using namespace pastewren;
+using namespace pastewren::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Long enough that nothing answered runs out of it, and short enough to wait out where a folder
+// is stopped.
+constexpr auto kNever = 600000ms;
+constexpr auto kShort = 50ms;
+const PointerAt kRightPress = PointerAtTwips(1200, 150, {45, 45});
+
+std::shared_ptr<GatedAccess> Library()
+{
+    auto access = std::make_shared<GatedAccess>();
+    access->Put(access->Templates(), "a", "text of a");
+    access->Put(access->Templates(), "b", "text of b");
+    access->Put(access->Snippets(), "s", "text of s");
+    return access;
+}
+
+QStringList Entries(const TemplateChooser* chooser)
+{
+    QStringList entries;
+    for (int i = 0; i < chooser->count(); ++i)
+        entries << chooser->itemText(i);
+    return entries;
+}
+
+} // namespace
+
+class TestNotAnswering : public QObject {
+    Q_OBJECT
+private slots:
+    void listSaysSoAndComesBack_data();
+    void listSaysSoAndComesBack();
+    void aPickNotReadInTimeCopiesNothing();
+    void aCopyWhileTheTemplateLoadsWaitsForIt();
+    void startsWhateverTheFoldersDo_data();
+    void startsWhateverTheFoldersDo();
+    void snippetsMenuSaysSo();
+    void aSnippetNotReadInTimeSaysSo();
+    void exitsWhileAReadIsStuck();
+};
+
+void TestNotAnswering::listSaysSoAndComesBack_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::newRow("the first template chosen") << 0;
+    QTest::newRow("the second template chosen") << 1;
+}
+
+void TestNotAnswering::listSaysSoAndComesBack()
+{
+    QFETCH(int, selected);
+
+    auto access = Library();
+    StripFixture fx;
+    frmPastewren& strip = fx.Start(access, kNever);
+    QVERIFY(fx.Settle());
+    strip.cmbSelectionList->setCurrentIndex(selected);
+    QVERIFY(fx.Settle());
+    const QString shown = strip.txtComboText->FullText();
+
+    strip.Library().SetPatience(kShort);
+
+    access->Stop(access->Templates());
+    strip.cmbSelectionList_DropDown();
+    // The list opens at once with the listing it had ...
+    QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b"}));
+    // ... and says so once the folder has not answered for a while.
+    QTRY_VERIFY(strip.cmbSelectionList->ShowsNotice());
+    QCOMPARE(Entries(strip.cmbSelectionList), QStringList{frmPastewren::TemplatesNotAnswering()});
+    QVERIFY(!(strip.cmbSelectionList->model()->flags(strip.cmbSelectionList->model()->index(0, 0)) &
+              Qt::ItemIsEnabled));
+    QCOMPARE(strip.txtComboText->FullText(), shown);
+    strip.cmbSelectionList_DropDown(); // opened again: it says so at once
+    QVERIFY(strip.cmbSelectionList->ShowsNotice());
+
+    access->Put(access->Templates(), "c", "text of c");
+    strip.Library().SetPatience(kNever);
+    access->Resume(access->Templates());
+    QVERIFY(fx.Settle());
+    QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b", "c"}));
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), selected);
+    QCOMPARE(strip.txtComboText->FullText(), shown);
+    QVERIFY(fx.platform.messages.isEmpty());
+}
+
+void TestNotAnswering::aPickNotReadInTimeCopiesNothing()
+{
+    auto access = Library();
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = fx.Start(access, kNever);
+    QVERIFY(fx.Settle());
+
+    strip.Library().SetPatience(kShort);
+
+    access->Stop(access->Templates());
+    strip.cmbSelectionList->setCurrentIndex(1);
+    strip.cmdCopy_Click(); // while b is being read: never a's text under b's name
+    QTRY_COMPARE(strip.txtComboText->FullText(), frmPastewren::TemplateNotAnswering());
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
+
+    // The answer that comes too late is dropped: nothing changes behind the user's back.
+    strip.Library().SetPatience(kNever);
+    access->Resume(access->Templates());
+    QVERIFY(fx.Settle());
+    QCOMPARE(strip.txtComboText->FullText(), frmPastewren::TemplateNotAnswering());
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
+
+    // The list, opened once the folder answers, loads the chosen template again.
+    QVERIFY(strip.cmbSelectionList->ShowsNotice());
+    strip.cmbSelectionList_DropDown();
+    QVERIFY(fx.Settle());
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(strip.txtComboText->FullText(), QString("text of b"));
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("text of b"));
+    QCOMPARE(fx.platform.beeps, 1);
+}
+
+void TestNotAnswering::aCopyWhileTheTemplateLoadsWaitsForIt()
+{
+    auto access = Library();
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = fx.Start(access, kNever);
+    QVERIFY(fx.Settle());
+
+    access->Stop(access->Templates());
+    strip.cmbSelectionList->setCurrentIndex(1);
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    access->Resume(access->Templates());
+    QVERIFY(fx.Settle());
+    QCOMPARE(fx.platform.clipboard, QString("text of b"));
+    QCOMPARE(fx.platform.beeps, 1);
+}
+
+void TestNotAnswering::startsWhateverTheFoldersDo_data()
+{
+    QTest::addColumn<bool>("programFolder"); // the program folder stopped, else Templates
+    QTest::newRow("program folder not answering") << true;
+    QTest::newRow("Templates not answering") << false;
+}
+
+void TestNotAnswering::startsWhateverTheFoldersDo()
+{
+    QFETCH(bool, programFolder);
+
+    auto access = Library();
+    const QString stopped = programFolder ? access->Where().programFolder : access->Templates();
+    access->Stop(stopped);
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = fx.Start(access, kShort);
+    strip.show();
+    QVERIFY(strip.isVisible());
+
+    QTRY_VERIFY(strip.cmbSelectionList->ShowsNotice());
+    QCOMPARE(strip.txtComboText->FullText(), frmPastewren::TemplatesNotAnswering());
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
+
+    strip.Library().SetPatience(kNever);
+
+    access->Resume(stopped);
+    QVERIFY(fx.Settle());
+    QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b"}));
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), 0);
+    QCOMPARE(strip.txtComboText->FullText(), QString("text of a"));
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("text of a"));
+}
+
+void TestNotAnswering::snippetsMenuSaysSo()
+{
+    auto access = Library();
+    StripFixture fx;
+    frmPastewren& strip = fx.Start(access, kNever);
+    QVERIFY(fx.Settle());
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
+    PopupMenu& menu = *strip.popupMenu;
+    QCOMPARE(menu.mnuSnippet[0]->text(), QString("s"));
+
+    strip.Library().SetPatience(kShort);
+
+    access->Stop(access->Snippets());
+    bool shown = false;
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        // The menu opens at once with the snippets it had, and says so while it is open.
+        QCOMPARE(menu.mnuSnippet[0]->text(), QString("s"));
+        QTRY_VERIFY(menu.mnuSnippetsNotice->isVisible());
+        shown = true;
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(shown);
+    QCOMPARE(menu.mnuSnippetsNotice->text(), QString("The Snippets folder is not answering."));
+    QVERIFY(!menu.mnuSnippetsNotice->isEnabled());
+    for (const QAction* slot : menu.mnuSnippet) {
+        QCOMPARE(slot->text(), QString("Not Set"));
+        QVERIFY(!slot->isEnabled());
+    }
+
+    strip.Library().SetPatience(kNever);
+
+    access->Resume(access->Snippets());
+    QVERIFY(fx.Settle());
+    QVERIFY(!menu.mnuSnippetsNotice->isVisible());
+    QCOMPARE(menu.mnuSnippet[0]->text(), QString("s"));
+}
+
+void TestNotAnswering::aSnippetNotReadInTimeSaysSo()
+{
+    auto access = Library();
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = fx.Start(access, kNever);
+    QVERIFY(fx.Settle());
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
+
+    strip.Library().SetPatience(kShort);
+
+    access->Stop(access->Snippets());
+    fx.platform.onPopupMenu = [&](QMenu*) { strip.popupMenu->mnuSnippet[0]->trigger(); };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QTRY_COMPARE(fx.platform.messages.size(), 1);
+    const FakePlatform::Message& message = fx.platform.messages.first();
+    QCOMPARE(message.text, QString("The snippet \"s\" could not be read: the Snippets folder is "
+                                   "not answering."));
+    QCOMPARE(message.buttons, MessageButtons::Ok);
+
+    strip.Library().SetPatience(kNever);
+
+    access->Resume(access->Snippets());
+    QVERIFY(fx.Settle());
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
+}
+
+void TestNotAnswering::exitsWhileAReadIsStuck()
+{
+    auto access = Library();
+    StripFixture fx;
+    frmPastewren& strip = fx.Start(access, kNever);
+    strip.show();
+    QVERIFY(fx.Settle());
+    access->Stop(access->Templates());
+    strip.cmbSelectionList->setCurrentIndex(1);
+    QTRY_COMPARE(access->Waiting(access->Templates()), 1);
+
+    fx.platform.answers = {MessageAnswer::Yes};
+    strip.cmdEnd_Click();
+    QVERIFY(!strip.isVisible());
+    fx.Unload(); // does not wait for the stuck read
+
+    access->Resume(access->Templates());
+    QTRY_COMPARE(access.use_count(), 1); // the read has ended and gone nowhere
+}
+
+QTEST_MAIN(TestNotAnswering)
+#include "tst_notanswering.moc"

@@ -8,14 +8,20 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include <optional>
+#if defined(PASTEWREN_CLIPBOARD_KEEPER)
+#include "keeper/clipboardkeeper.h"
+#endif
 
 namespace pastewren {
 
 int RunPastewren(int argc, char** argv)
 {
-    if (const std::optional<int> helper = native::RunHelperStart(argc, argv))
-        return *helper;
+#if defined(PASTEWREN_CLIPBOARD_KEEPER)
+    // Started as the clipboard keeper (where the keeper program is missing), before any toolkit
+    // loads.
+    if (keeper::IsClipboardKeeperStart(argc, argv))
+        return keeper::RunClipboardKeeper();
+#endif
     if (!native::PrepareDisplay())
         return 1;
 
@@ -25,6 +31,9 @@ int RunPastewren(int argc, char** argv)
     // the titles are exactly what the strip gives them.
 
     QtPlatform platform;
+#if defined(PASTEWREN_CLIPBOARD_KEEPER)
+    platform.AllowProgramAsKeeper();
+#endif
     const LibraryLocation library = ChooseLibraryLocation(
         platform.ProgramFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         {QStringLiteral(PASTEWREN_INSTALL_BINDIR), QStringLiteral(PASTEWREN_PACKAGE_BINDIR)});

@@ -18,6 +18,8 @@ test_packages=(
     mutter kwin-x11 dbus xterm                      # GNOME's and KDE's window managers, a program to type in
     xwayland wl-clipboard                           # a Wayland session, and a Wayland clipboard reader
     xfce4-settings procps                           # a clipboard manager for the keeper's test
+    xsel python3-gi gir1.2-gtk-3.0                  # more programs that paste: xsel, GTK 3
+    python3-xlib util-linux                         # readers that break the rules, prlimit
 )
 desktop_packages=(xfwm4 icewm fluxbox i3-wm)
 windows_packages=(

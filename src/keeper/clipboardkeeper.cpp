@@ -47,7 +47,6 @@ enum Atom {
     Timestamp,
     Incr,
     Utf8String,
-    TextPlainUtf8,
     TextPlain,
     Text,
     ClipboardManager,
@@ -64,7 +63,6 @@ const char* const kAtomNames[AtomCount] = {
     "TIMESTAMP",
     "INCR",
     "UTF8_STRING",
-    "text/plain;charset=utf-8",
     "text/plain",
     "TEXT",
     "CLIPBOARD_MANAGER",
@@ -358,8 +356,7 @@ void Keeper::Answer(const xcb_selection_request_event_t& request)
 bool Keeper::Convert(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property)
 {
     if (target == m_atoms[Targets]) {
-        // No text/plain;charset=utf-8: GTK prefers it and turns CR LF into LF when it reads it,
-        // and with UTF8_STRING it gets the copied bytes.
+        // No text/plain;charset=utf-8 (see below).
         const xcb_atom_t targets[] = {m_atoms[Targets],    m_atoms[Multiple],  m_atoms[Timestamp],
                                       m_atoms[Utf8String], m_atoms[TextPlain], XCB_ATOM_STRING,
                                       m_atoms[Text]};
@@ -372,10 +369,10 @@ bool Keeper::Convert(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t prope
                             XCB_ATOM_INTEGER, 32, 1, &m_ownedSince);
         return true;
     }
-    // Plain text/plain is UTF-8 here, as it is from Qt; a reader that asks for the charset by
-    // name gets it too.
-    if (target == m_atoms[Utf8String] || target == m_atoms[TextPlainUtf8] ||
-        target == m_atoms[TextPlain])
+    // Plain text/plain is UTF-8 here, as it is from Qt. text/plain;charset=utf-8 is refused, as
+    // Qt refuses it: GTK asks for it first, offered or not, and turns CR LF into LF when it gets
+    // it; refused, it asks for UTF8_STRING and keeps the bytes as they were copied.
+    if (target == m_atoms[Utf8String] || target == m_atoms[TextPlain])
         return Send(requestor, property, target, m_text);
     if (target == XCB_ATOM_STRING || target == m_atoms[Text])
         return Send(requestor, property, XCB_ATOM_STRING, Latin1());

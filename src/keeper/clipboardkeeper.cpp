@@ -374,8 +374,16 @@ bool Keeper::Convert(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t prope
     // it; refused, it asks for UTF8_STRING and keeps the bytes as they were copied.
     if (target == m_atoms[Utf8String] || target == m_atoms[TextPlain])
         return Send(requestor, property, target, m_text);
-    if (target == XCB_ATOM_STRING || target == m_atoms[Text])
-        return Send(requestor, property, XCB_ATOM_STRING, Latin1());
+    if (target == XCB_ATOM_STRING || target == m_atoms[Text]) {
+        // A large form is made only for a reader that can be served it in pieces.
+        if (m_text->size() > m_piece && m_latin1.expired() &&
+            (m_transfers.Full() || (!m_transfers.Watches(requestor) && !Watch(requestor))))
+            return false;
+        const bool sent = Send(requestor, property, XCB_ATOM_STRING, Latin1());
+        if (!m_transfers.Watches(requestor))
+            Unwatch({requestor});
+        return sent;
+    }
     return false;
 }
 

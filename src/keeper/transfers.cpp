@@ -10,22 +10,25 @@ namespace pastewren::keeper {
 
 std::string ToLatin1(std::string_view utf8)
 {
-    std::string latin1;
-    latin1.reserve(utf8.size());
+    std::string latin1(utf8.size(), '\0'); // never longer than the UTF-8
+    char* out = latin1.data();
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         if (length == 1) {
-            latin1 += lead < 0x80 ? static_cast<char>(lead) : '?';
+            *out++ = lead < 0x80 ? static_cast<char>(lead) : '?';
         } else if (length == 2 && i + 1 < utf8.size()) {
             const unsigned code =
                 (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            latin1 += code <= 0xFF ? static_cast<char>(code) : '?';
+            *out++ = code <= 0xFF ? static_cast<char>(code) : '?';
         } else {
-            latin1.append(length == 4 ? 2 : 1, '?');
+            *out++ = '?';
+            if (length == 4 && i + 1 < utf8.size())
+                *out++ = '?';
         }
         i += length;
     }
+    latin1.resize(static_cast<std::size_t>(out - latin1.data()));
     return latin1;
 }
 

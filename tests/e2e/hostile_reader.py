@@ -37,7 +37,7 @@ def new_window():
                               event_mask=X.PropertyChangeMask)
 
 
-def selection_notify(window, seconds=20):
+def selection_notify(window, seconds=60):
     """The owner's answer to this window's request."""
     deadline = time.monotonic() + seconds
     d.flush()

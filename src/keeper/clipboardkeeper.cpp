@@ -121,6 +121,8 @@ private:
     // Made when a reader asks for it, and kept only while a transfer sends it.
     std::weak_ptr<const std::string> m_latin1;
     bool m_owning = false;
+    // Another program has taken the clipboard: the keeper ends once its transfers have.
+    bool m_lost = false;
     xcb_timestamp_t m_firstOwned = XCB_CURRENT_TIME;
     xcb_timestamp_t m_ownedSince = XCB_CURRENT_TIME;
     bool m_offered = false;
@@ -205,6 +207,8 @@ void Keeper::Run()
             if (!Handle(*event))
                 return;
         }
+        if (m_lost && m_transfers.Size() == 0)
+            return; // another program owns the clipboard, and every reader has its text
         if (xcb_connection_has_error(m_connection) != 0)
             return; // the display has gone, and the clipboard with it
         xcb_flush(m_connection);
@@ -238,7 +242,7 @@ bool Keeper::ReadChannel()
             close(m_channel);
             m_channel = -1;
             if (!m_owning)
-                return false;
+                return m_lost; // nothing to keep, once the last transfers are done
             OfferToManager();
             return true;
         }
@@ -272,6 +276,7 @@ bool Keeper::TakeText(std::string text)
     if (!m_owning)
         m_firstOwned = time;
     m_owning = true;
+    m_lost = false;
     m_ownedSince = time;
     return true;
 }
@@ -312,8 +317,13 @@ bool Keeper::Handle(const xcb_generic_event_t& event)
     case XCB_SELECTION_CLEAR: {
         // Another program has copied something, or the clipboard manager has taken ours; a
         // clear that came before the keeper took the clipboard again is past.
+        // Readers that are being sent the text in pieces still get all of it.
         const auto& clear = reinterpret_cast<const xcb_selection_clear_event_t&>(event);
-        return clear.selection != m_atoms[Clipboard] || clear.time < m_ownedSince;
+        if (clear.selection == m_atoms[Clipboard] && clear.time >= m_ownedSince && m_owning) {
+            m_owning = false;
+            m_lost = true;
+        }
+        return !m_lost || m_transfers.Size() > 0;
     }
     case XCB_PROPERTY_NOTIFY:
         Continue(reinterpret_cast<const xcb_property_notify_event_t&>(event));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The X11 clipboard's owner, measured on a private X desktop (Xvfb under openbox) with a 10 MB
-# text: how fast xclip reads it from the owner while the strip runs and after it has ended,
+# text: how long quitting takes with it copied, beside quitting with a short text copied; how fast
+# xclip reads it from the owner while the strip runs and after it has ended,
 # beside an xclip-to-xclip transfer of the same file (medians of RUNS runs, default 5, the sides
 # alternating); and the owner's memory before, during and after the readers that break the rules
 # (tests/e2e/hostile_reader.py).
@@ -64,8 +65,52 @@ exit_strip() {
     expect_exit 0 >&2
 }
 
+# A program folder whose one template is a short letter.
+letter_dir=$E2E_WORK/letter
+mkdir -p "$letter_dir/Templates"
+cp "$PASTEWREN_BINARY" "$build/pastewren-clipboard-keeper" "$letter_dir/"
+printf 'Dear customer,\r\n' >"$letter_dir/Templates/letter.txt"
+big_dir=$PROGRAM_DIR
+
+ended() {
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+# Milliseconds from the Yes to "Are you sure you wish to exit?" to the program's end, with the
+# folder's template copied.
+exit_ms() {
+    local expected dialog t0 t1
+    PROGRAM_DIR=$1
+    expected=$(stat -c %s "$PROGRAM_DIR"/Templates/*.txt)
+    start_strip
+    click_strip 689 10
+    wait_for 100 sh -c "[ \"\$(xclip -selection clipboard -o 2>/dev/null | wc -c)\" = $expected ]" ||
+        fail "the text did not reach the clipboard"
+    sleep 0.3
+    click_strip 704 10
+    dialog=$(wait_window_named 'Are you sure\?')
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    sleep 0.2
+    t0=$(now_ms)
+    xdotool key y
+    while ! ended "$STRIP_PID"; do sleep 0.001; done
+    t1=$(now_ms)
+    wait "$STRIP_PID" 2>/dev/null || true
+    STRIP_PID=""
+    PROGRAM_DIR=$big_dir
+    echo $((t1 - t0))
+}
+
 declare -A samples
 sample() { samples[$1]+="$2 "; }
+
+for ((run = 0; run < runs; run++)); do
+    sample exit_short "$(exit_ms "$letter_dir")"
+    sample exit_10mb "$(exit_ms "$big_dir")"
+done
 
 for ((run = 0; run < runs; run++)); do
     sample read_floor "$(floor_ms)"
@@ -111,7 +156,7 @@ sleep 6
 after=$(rss_kb "$keeper")
 exit_strip
 
-for name in read_floor read_running read_after_exit; do
+for name in exit_short exit_10mb read_floor read_running read_after_exit; do
     echo "$name $(tr ' ' '\n' <<<"${samples[$name]}" | grep . | median)"
 done
 echo "owner_memory_before $(awk -v k="$before" 'BEGIN {printf "%.1f", k / 1024}')"

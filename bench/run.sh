@@ -60,7 +60,7 @@ awk -F, -v process="$out/process.txt" '
         printf "| Yes to the program's end, a 10 MB text copied (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
             v["exit_10mb_copied"], v["exit_10mb_nothing"], v["exit_10mb_copied"] / v["exit_10mb_nothing"]
         printf "| Yes to the program'"'"'s end, a 10 MB text copied (a short text copied) | %.0f ms | %.0f ms | %.2fx | at most 1.5x |\n",
-            v["exit_10mb_copied"], v["exit_copied"], v["exit_10mb_copied"] / v["exit_copied"]
+            v["exit_10mb"], v["exit_short"], v["exit_10mb"] / v["exit_short"]
         printf "| Yes to the program's end, a manager that never answers (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
             v["exit_silent"], v["exit_nothing"], v["exit_silent"] / v["exit_nothing"]
         printf "| clipboard keeper's peak memory (half the bare Qt strip) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",

@@ -18,6 +18,7 @@ trap 'rm -rf "$out"' EXIT
 "$build/bench/pastewren_bench" --benchmark_filter=-Copy --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv >"$out/inprocess.csv" 2>/dev/null
 bash bench/process.sh "$build" >"$out/process.txt"
+bash bench/clipboard.sh "$build" >>"$out/process.txt"
 
 awk -F, -v process="$out/process.txt" '
     BEGIN {
@@ -58,12 +59,20 @@ awk -F, -v process="$out/process.txt" '
             v["exit_copied"], v["exit_nothing"], v["exit_copied"] / v["exit_nothing"]
         printf "| Yes to the program's end, a 10 MB text copied (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
             v["exit_10mb_copied"], v["exit_10mb_nothing"], v["exit_10mb_copied"] / v["exit_10mb_nothing"]
+        printf "| Yes to the program'"'"'s end, a 10 MB text copied (a short text copied) | %.0f ms | %.0f ms | %.2fx | at most 1.5x |\n",
+            v["exit_10mb"], v["exit_short"], v["exit_10mb"] / v["exit_short"]
         printf "| Yes to the program's end, a manager that never answers (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
             v["exit_silent"], v["exit_nothing"], v["exit_silent"] / v["exit_nothing"]
         printf "| clipboard keeper's peak memory (half the bare Qt strip) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
             v["keeper_memory"], v["memory_bare"] / 2, v["keeper_memory"] / (v["memory_bare"] / 2)
         printf "| clipboard keeper's peak memory, 10 MB text (half the bare strip + 10 MB) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
             v["keeper_memory_10mb"], v["memory_bare"] / 2 + 10, v["keeper_memory_10mb"] / (v["memory_bare"] / 2 + 10)
+        row("xclip reads 10 MB from the clipboard keeper, the strip running (xclip to xclip)", "read_running", "read_floor", "at most 1.5x", "ms")
+        row("xclip reads 10 MB from the clipboard keeper, the strip ended (xclip to xclip)", "read_after_exit", "read_floor", "at most 1.5x", "ms")
+        printf "| clipboard keeper'"'"'s memory, 10 MB text, at most under readers that break the rules (with the text alone) | %.1f MB | %.1f MB | %+.1f MB | at most +12 MB |\n",
+            v["owner_memory_peak"], v["owner_memory_before"], v["owner_memory_peak"] - v["owner_memory_before"]
+        printf "| clipboard keeper'"'"'s memory, 10 MB text, once those readers have gone (with the text alone) | %.1f MB | %.1f MB | %+.1f MB | back to it |\n",
+            v["owner_memory_after"], v["owner_memory_before"], v["owner_memory_after"] - v["owner_memory_before"]
         printf "| another program copies until the clipboard keeper has ended | %.0f ms | | | within 1 s |\n", v["keeper_end"]
         printf "| clipboard keeper's CPU over 10 s idle | %d ticks | 0 ticks | | zero |\n", v["keeper_ticks"]
     }' "$out/inprocess.csv"

@@ -22,6 +22,8 @@ test_packages=(
     gnome-shell gnome-session-bin gnome-settings-daemon      # full sessions, panels and all:
     xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME Shell, Xfce and MATE
     fuse3 python3-fusepy                            # a network share that stops answering
+    xsel python3-gi gir1.2-gtk-3.0                  # more programs that paste: xsel, GTK 3
+    python3-xlib util-linux                         # readers that break the rules, prlimit
 )
 desktop_packages=(
     xfwm4 icewm fluxbox i3-wm         # further window managers

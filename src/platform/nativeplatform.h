@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -27,11 +26,6 @@ bool QtWaylandSupportInstalled();
 // define keeps its Latin-1 value, and an unknown code page reads as Windows-1252.
 QString DecodeCodePage(const QByteArray& codeset, QByteArrayView bytes);
 #endif
-
-// A start of the program that is not the strip: the clipboard keeper that an ending strip
-// started where the system does not keep the clipboard itself. Runs it, before any toolkit
-// loads, and gives its exit status; no value for an ordinary start.
-std::optional<int> RunHelperStart(int argc, char** argv);
 
 // Chooses how to reach the desktop before Qt starts, since Qt aborts when it finds none. False,
 // with the reason told on standard error, when there is no desktop to show the strip on.

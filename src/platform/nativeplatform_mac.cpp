@@ -21,11 +21,6 @@ public:
 
 } // namespace
 
-std::optional<int> RunHelperStart(int, char**)
-{
-    return std::nullopt; // macOS keeps the clipboard itself
-}
-
 bool PrepareDisplay()
 {
     return true; // A macOS program always has its desktop.

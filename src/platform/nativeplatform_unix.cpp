@@ -2,7 +2,6 @@
 // for documents, iconv for the 8-bit code page, the desktop's event sound for the beep.
 #include "platform/nativeplatform.h"
 
-#include "platform/clipboardkeeper.h"
 #include "platform/desktopsound.h"
 #include "platform/xsettings.h"
 
@@ -218,13 +217,6 @@ bool QtWaylandSupportInstalled()
             return true;
     }
     return false;
-}
-
-std::optional<int> RunHelperStart(int argc, char** argv)
-{
-    if (IsClipboardKeeperStart(argc, argv))
-        return RunClipboardKeeper();
-    return std::nullopt;
 }
 
 bool PrepareDisplay()

@@ -20,11 +20,6 @@ public:
 
 } // namespace
 
-std::optional<int> RunHelperStart(int, char**)
-{
-    return std::nullopt; // Windows keeps the clipboard itself
-}
-
 bool PrepareDisplay()
 {
     return true; // A Windows program always has its desktop.

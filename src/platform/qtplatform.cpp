@@ -1,6 +1,5 @@
 #include "platform/qtplatform.h"
 
-#include "platform/keeperlaunch.h"
 #include "platform/nativeplatform.h"
 #include "rules/twips.h"
 
@@ -15,20 +14,66 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <string_view>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include "platform/keeperlink.h"
+#define PASTEWREN_X11_KEEPER 1
+#else
+namespace pastewren::native {
+class KeeperLink {}; // the system keeps the clipboard itself
+} // namespace pastewren::native
+#endif
+
 namespace pastewren {
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::AllowProgramAsKeeper()
+{
+    m_programIsKeeper = true;
+}
+
+bool QtPlatform::KeeperOwnsClipboard() const
+{
+#if defined(PASTEWREN_X11_KEEPER)
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+#else
+    return false;
+#endif
+}
 
 void QtPlatform::ClearClipboard()
 {
+    // The keeper puts the next text in place of the last at once; clearing the clipboard would
+    // end the keeper, as any other program's taking it does.
+    if (KeeperOwnsClipboard())
+        return;
     QGuiApplication::clipboard()->clear();
 }
 
 void QtPlatform::SetClipboardText(const QString& text)
 {
+#if defined(PASTEWREN_X11_KEEPER)
+    if (KeeperOwnsClipboard()) {
+        const QByteArray utf8 = text.toUtf8();
+        if (!m_keeper) {
+            m_keeper = std::make_unique<native::KeeperLink>();
+            if (m_programIsKeeper)
+                m_keeper->AllowProgramAsKeeper();
+        }
+        // Copy returns (and beeps) once the keeper owns the text, so a paste right after gets
+        // it. The wait allows for starting the keeper on a loaded machine, and for a text of
+        // many megabytes; a keeper that cannot be started or does not answer by then leaves
+        // the text to Qt's clipboard, which holds it while the strip runs.
+        const QDeadlineTimer deadline(2000 + utf8.size() / 20'000);
+        if (m_keeper->Hand(std::string_view(utf8.constData(), utf8.size()), deadline))
+            return;
+    }
+#endif
     QGuiApplication::clipboard()->setText(text);
 }
-
-QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::Beep()
 {
@@ -39,32 +84,32 @@ void QtPlatform::Beep()
 
 void QtPlatform::KeepClipboardAfterExit()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // Only an X11 selection dies with its owner; Windows and macOS keep the clipboard themselves.
+#if defined(PASTEWREN_X11_KEEPER)
+    if (!KeeperOwnsClipboard())
+        return;
+    // The keeper owns what the strip copied and goes on alone. Only a text that Qt took because
+    // no keeper answered at the time is handed over now.
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !clipboard->ownsClipboard())
-        return;
-    // The strip's closing reaches the display before the keeper is started.
-    QCoreApplication::processEvents();
-    // The keeper starts while the text is made ready for it.
-    const int channel = native::SpawnClipboardKeeper();
-    if (channel < 0)
-        return;
-    const QByteArray text = clipboard->text().toUtf8();
-    // How long the ending program waits for its keeper to have the text and the clipboard: long
-    // enough for a loaded machine, and longer for a text of many megabytes, which is worth the
-    // wait rather than lost.
-    const QDeadlineTimer deadline(200 + text.size() / 20'000);
-    if (!native::HandTextToKeeper(channel, std::string_view(text.constData(), text.size()),
-                                  deadline))
-        return;
-    // The keeper's taking the clipboard reaches Qt as a SelectionClear. Once Qt has seen it, Qt
-    // no longer offers the clipboard to a clipboard manager at exit, nor waits up to 5 s for one
-    // that never answers: the keeper makes that offer itself.
-    QTimer wake; // ends the wait at the deadline if nothing else happens
-    wake.start(static_cast<int>(deadline.remainingTime()));
-    while (clipboard->ownsClipboard() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (clipboard->ownsClipboard()) {
+        const QByteArray text = clipboard->text().toUtf8();
+        if (!m_keeper)
+            m_keeper = std::make_unique<native::KeeperLink>();
+        if (m_programIsKeeper)
+            m_keeper->AllowProgramAsKeeper();
+        const QDeadlineTimer deadline(200 + text.size() / 20'000);
+        if (m_keeper->Hand(std::string_view(text.constData(), text.size()), deadline)) {
+            // The keeper's taking the clipboard reaches Qt as a SelectionClear. Once Qt has seen
+            // it, Qt no longer offers the clipboard to a clipboard manager at exit, nor waits up
+            // to 5 s for one that never answers: the keeper makes that offer itself.
+            QTimer wake; // ends the wait at the deadline if nothing else happens
+            wake.start(static_cast<int>(deadline.remainingTime()));
+            while (clipboard->ownsClipboard() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    // Closing the channel tells the keeper that the strip has ended: it offers the text to a
+    // clipboard manager, where one runs.
+    m_keeper.reset();
 #endif
 }
 

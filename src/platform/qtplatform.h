@@ -7,14 +7,19 @@
 namespace pastewren {
 
 namespace native {
+class KeeperLink;
 class SystemSound;
-}
+} // namespace native
 
 // The real desktop, through Qt and, where Qt has no word for it, the system's own calls.
 class QtPlatform final : public Platform {
 public:
     QtPlatform();
     ~QtPlatform() override;
+
+    // For a program that runs the clipboard keeper when started under the keeper's name: where
+    // no keeper program is found, the program's own file is started as the keeper.
+    void AllowProgramAsKeeper();
 
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
@@ -36,7 +41,13 @@ public:
     QString CurrentDirectory() override;
 
 private:
+    // Whether the clipboard keeper owns what the strip copies: on X11, where a selection lives
+    // in its owner, rather than Qt's clipboard, which would lose it with the program.
+    bool KeeperOwnsClipboard() const;
+
     std::unique_ptr<native::SystemSound> m_sound;
+    std::unique_ptr<native::KeeperLink> m_keeper;
+    bool m_programIsKeeper = false;
 };
 
 } // namespace pastewren

@@ -10,14 +10,21 @@
 #include <QStandardPaths>
 
 #include <memory>
-#include <optional>
+
+#if defined(PASTEWREN_CLIPBOARD_KEEPER)
+#include "keeper/clipboardkeeper.h"
+#endif
 
 namespace pastewren {
 
 int RunPastewren(int argc, char** argv)
 {
-    if (const std::optional<int> helper = native::RunHelperStart(argc, argv))
-        return *helper;
+#if defined(PASTEWREN_CLIPBOARD_KEEPER)
+    // Started as the clipboard keeper (where the keeper program is missing), before any toolkit
+    // loads.
+    if (keeper::IsClipboardKeeperStart(argc, argv))
+        return keeper::RunClipboardKeeper();
+#endif
     if (!native::PrepareDisplay())
         return 1;
 
@@ -27,6 +34,9 @@ int RunPastewren(int argc, char** argv)
     // the titles are exactly what the strip gives them.
 
     QtPlatform platform;
+#if defined(PASTEWREN_CLIPBOARD_KEEPER)
+    platform.AllowProgramAsKeeper();
+#endif
     // Where the library is, like everything else about it, is found out off the window's
     // thread: the program folder may be on a share that does not answer.
     auto library = std::make_unique<LibraryReader>(std::make_shared<FileSystemAccess>(

@@ -42,7 +42,7 @@ xclip -selection clipboard -o -t STRING >"$E2E_WORK/string" || fail "no STRING"
 cmp -s "$E2E_WORK/string" "$E2E_WORK/letter.latin1" || fail "STRING is not the Latin-1 letter: $(od -c "$E2E_WORK/string")"
 pass "STRING readers get Latin-1, as from the running strip"
 targets=$(xclip -selection clipboard -o -t TARGETS | sort | tr '\n' ' ')
-[ "$targets" = "MULTIPLE STRING TARGETS TEXT TIMESTAMP UTF8_STRING text/plain text/plain;charset=utf-8 " ] ||
+[ "$targets" = "MULTIPLE STRING TARGETS TEXT TIMESTAMP UTF8_STRING text/plain " ] ||
     fail "offered targets: $targets"
 pass "the keeper offers the text's targets"
 multiple=$("$SELECTION_HELPER" multiple | tr '\n' ' ')

@@ -1,8 +1,12 @@
 # Shared by the clipboard keeper's end-to-end tests: the program folder with the keeper beside
-# the program, and ways to see the keeper from outside. Source it instead of desktop.sh.
+# the program, ways to see the keeper from outside, and the programs that paste. Source it
+# instead of desktop.sh.
 source "$(dirname "$0")/desktop.sh"
 : "${PASTEWREN_KEEPER:?the clipboard keeper program to test}"
 : "${SELECTION_HELPER:?the selection helper program}"
+E2E_DIR=$(cd "$(dirname "$0")" && pwd)
+# Debian's Python, which has python3-gi and python3-xlib, whatever python3 comes first in PATH.
+E2E_PYTHON=/usr/bin/python3
 
 # As a build leaves it, and as a copy of the program folder carries it: the keeper beside.
 make_keeper_program_folder() {
@@ -80,4 +84,34 @@ choose_last_template() {
     expect_popup "the list did not open"
     xdotool key End Return
     sleep 0.3
+}
+
+# Picks the first template of the list.
+choose_first_template() {
+    click_strip 583 12
+    expect_popup "the list did not open"
+    xdotool key Home Return
+    sleep 0.3
+}
+
+# The programs that paste, each printing the text it gets: xclip and xsel, a GTK 3 program and a
+# Qt program (QT_READER).
+read_xclip() { xclip -selection clipboard -o; }
+read_xsel() { xsel --clipboard --output; }
+read_gtk() { NO_AT_BRIDGE=1 "$E2E_PYTHON" "$E2E_DIR/gtk_reader.py" 2>>"$E2E_WORK/gtk.log"; }
+read_qt() { "${QT_READER:?the Qt reader program}" 2>>"$E2E_WORK/qt.log"; }
+
+# Every one of them gets exactly the file's bytes, at its first try.
+expect_every_reader() {
+    local file=$1 when=$2 reader
+    for reader in xclip xsel gtk qt; do
+        expect_pasted_bytes 1 "read_$reader" "$file" "$reader, $when"
+    done
+}
+
+# A text of CR LF lines with non-ASCII characters, of at least the given size in bytes.
+make_large_letter() {
+    local file=$1 size=$2 line
+    line=$(printf 'Dear customer, Gr\xc3\xbc\xc3\x9fe \xe2\x9c\x93 \xf0\x9f\x98\x80 %s\r' "$(head -c 30 /dev/zero | tr '\0' x)")
+    yes "$line" | head -n $((size / ${#line} + 1)) >"$file"
 }

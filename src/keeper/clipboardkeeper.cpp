@@ -1,0 +1,546 @@
+// The clipboard keeper: a plain X client with one unmapped window that owns CLIPBOARD and answers
+// every reader (ICCCM, section 2). It loads no toolkit, and it sleeps in poll() on its X
+// connection and the strip's channel until someone asks for something.
+#include "keeper/clipboardkeeper.h"
+
+#include "keeper/transfers.h"
+#include "shared/keeperchannel.h"
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace pastewren::keeper {
+
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> Owned(T* reply)
+{
+    return Reply<T>(reply, &std::free);
+}
+
+enum Atom {
+    Clipboard,
+    Targets,
+    Multiple,
+    Timestamp,
+    Incr,
+    Utf8String,
+    TextPlain,
+    Text,
+    ClipboardManager,
+    SaveTargets,
+    SavedTargets,
+    NetWmPid,
+    AtomCount
+};
+
+const char* const kAtomNames[AtomCount] = {
+    "CLIPBOARD",
+    "TARGETS",
+    "MULTIPLE",
+    "TIMESTAMP",
+    "INCR",
+    "UTF8_STRING",
+    "text/plain",
+    "TEXT",
+    "CLIPBOARD_MANAGER",
+    "SAVE_TARGETS",
+    "_PASTEWREN_SAVE_TARGETS",
+    "_NET_WM_PID",
+};
+
+std::int64_t NowMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// A SelectionNotify as the X server sends it on: every event is 32 bytes on the wire.
+union NotifyEvent {
+    xcb_selection_notify_event_t notify;
+    char wire[32];
+};
+
+class Keeper {
+public:
+    Keeper(xcb_connection_t* connection, int channel);
+    Keeper(const Keeper&) = delete;
+    Keeper& operator=(const Keeper&) = delete;
+
+    // Serves until another program owns the clipboard, the display goes away, or the strip
+    // ends before it ever copied.
+    void Run();
+
+private:
+    bool CreateWindow();
+    Reply<xcb_generic_event_t> NextQueuedEvent();
+    xcb_timestamp_t ServerTime();
+    bool ReadChannel();
+    bool TakeText(std::string text);
+    void OfferToManager();
+    bool Handle(const xcb_generic_event_t& event);
+    void Answer(const xcb_selection_request_event_t& request);
+    bool Convert(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property);
+    bool ConvertMultiple(xcb_window_t requestor, xcb_atom_t property);
+    bool Send(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type, Bytes data);
+    void Continue(const xcb_property_notify_event_t& event);
+    Bytes Latin1();
+    bool Watch(xcb_window_t requestor);
+    void Unwatch(const std::vector<std::uint32_t>& windows);
+
+    xcb_connection_t* m_connection;
+    int m_channel;
+    xcb_window_t m_window = XCB_NONE;
+    xcb_atom_t m_atoms[AtomCount] = {};
+    std::size_t m_piece = kLargestPiece;
+    TextReceiver m_receiver;
+    Bytes m_text;
+    // Made when a reader asks for it, and kept only while a transfer sends it.
+    std::weak_ptr<const std::string> m_latin1;
+    bool m_owning = false;
+    // Another program has taken the clipboard: the keeper ends once its transfers have.
+    bool m_lost = false;
+    xcb_timestamp_t m_firstOwned = XCB_CURRENT_TIME;
+    xcb_timestamp_t m_ownedSince = XCB_CURRENT_TIME;
+    bool m_offered = false;
+    TransferTable m_transfers;
+    // Events that arrived while the keeper waited for the server's time.
+    std::deque<Reply<xcb_generic_event_t>> m_setAside;
+};
+
+Keeper::Keeper(xcb_connection_t* connection, int channel)
+    : m_connection(connection), m_channel(channel)
+{
+    m_piece = PieceSize(static_cast<std::size_t>(xcb_get_maximum_request_length(m_connection)) * 4);
+    xcb_intern_atom_cookie_t cookies[AtomCount];
+    for (int i = 0; i < AtomCount; ++i) {
+        cookies[i] = xcb_intern_atom(
+            m_connection, 0, static_cast<uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
+    }
+    for (int i = 0; i < AtomCount; ++i) {
+        if (const auto reply = Owned(xcb_intern_atom_reply(m_connection, cookies[i], nullptr)))
+            m_atoms[i] = reply->atom;
+    }
+}
+
+bool Keeper::CreateWindow()
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    if (!screen)
+        return false;
+    m_window = xcb_generate_id(m_connection);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    // Named, and with its process id, so that whoever looks at the clipboard's owner sees whose
+    // it is. The window is never mapped: the keeper shows nothing and takes no input.
+    const char name[] = "Pastewren clipboard";
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, sizeof name - 1, name);
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window,
+                            XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
+                            static_cast<uint32_t>(std::strlen(host)), host);
+    }
+    return true;
+}
+
+Reply<xcb_generic_event_t> Keeper::NextQueuedEvent()
+{
+    if (!m_setAside.empty()) {
+        Reply<xcb_generic_event_t> event = std::move(m_setAside.front());
+        m_setAside.pop_front();
+        return event;
+    }
+    return Owned(xcb_poll_for_event(m_connection));
+}
+
+// The X server's time now, read from the PropertyNotify of a property written on our own window:
+// ICCCM asks for a real time, never CurrentTime, when a selection is taken.
+xcb_timestamp_t Keeper::ServerTime()
+{
+    const uint32_t pid = static_cast<uint32_t>(getpid());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, m_atoms[NetWmPid],
+                        XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_flush(m_connection);
+    while (auto event = Owned(xcb_wait_for_event(m_connection))) {
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+        if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && notify->window == m_window &&
+            notify->atom == m_atoms[NetWmPid])
+            return notify->time;
+        m_setAside.push_back(std::move(event)); // readers are answered right after
+    }
+    return XCB_CURRENT_TIME;
+}
+
+void Keeper::Run()
+{
+    if (!CreateWindow())
+        return;
+    for (;;) {
+        while (const auto event = NextQueuedEvent()) {
+            if (!Handle(*event))
+                return;
+        }
+        if (m_lost && m_transfers.Size() == 0)
+            return; // another program owns the clipboard, and every reader has its text
+        if (xcb_connection_has_error(m_connection) != 0)
+            return; // the display has gone, and the clipboard with it
+        xcb_flush(m_connection);
+
+        pollfd ready[2] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0},
+                           {m_channel, POLLIN, 0}};
+        int wait = -1;
+        if (const auto deadline = m_transfers.NextDeadline())
+            wait = static_cast<int>(std::max<std::int64_t>(0, *deadline - NowMs()));
+        if (poll(ready, m_channel >= 0 ? 2 : 1, wait) < 0 && errno != EINTR)
+            return;
+        if (m_channel >= 0 && ready[1].revents != 0 && !ReadChannel())
+            return;
+        Unwatch(m_transfers.Expire(NowMs()));
+    }
+}
+
+// Reads what the strip sent. False when the keeper has nothing (more) to keep.
+bool Keeper::ReadChannel()
+{
+    for (;;) {
+        const std::span<char> space = m_receiver.Space();
+        const ssize_t got = read(m_channel, space.data(), space.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
+        if (got <= 0) {
+            // The strip has ended (a text it was still sending is not kept). What it copied
+            // stays served, and a clipboard manager is offered it.
+            close(m_channel);
+            m_channel = -1;
+            if (!m_owning)
+                return m_lost; // nothing to keep, once the last transfers are done
+            OfferToManager();
+            return true;
+        }
+        if (!m_receiver.Received(static_cast<std::size_t>(got)))
+            return false;
+        if (std::optional<std::string> text = m_receiver.TakeText()) {
+            const bool owns = TakeText(std::move(*text));
+            const char answer = owns ? channel::kKeeperOwns : channel::kKeeperFailed;
+            if (send(m_channel, &answer, 1, MSG_NOSIGNAL) != 1 && !m_owning)
+                return false;
+            if (!owns)
+                return false;
+        }
+    }
+}
+
+bool Keeper::TakeText(std::string text)
+{
+    // The readers of the previous text get no more of it.
+    Unwatch(m_transfers.Clear());
+    m_text = std::make_shared<const std::string>(std::move(text));
+    m_latin1.reset();
+    const xcb_timestamp_t time = ServerTime();
+    if (time == XCB_CURRENT_TIME)
+        return false;
+    xcb_set_selection_owner(m_connection, m_window, m_atoms[Clipboard], time);
+    const auto owner = Owned(xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_atoms[Clipboard]), nullptr));
+    if (!owner || owner->owner != m_window)
+        return false;
+    if (!m_owning)
+        m_firstOwned = time;
+    m_owning = true;
+    m_lost = false;
+    m_ownedSince = time;
+    return true;
+}
+
+// A clipboard manager, where one runs, is asked to save the text (the freedesktop.org clipboard
+// manager protocol); once it has, it holds the clipboard and the keeper is no longer needed.
+// A manager that never answers leaves the keeper serving.
+void Keeper::OfferToManager()
+{
+    const auto manager = Owned(xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_atoms[ClipboardManager]), nullptr));
+    if (!manager || manager->owner == XCB_NONE)
+        return;
+    const xcb_atom_t saved[] = {m_atoms[Utf8String], m_atoms[TextPlain], XCB_ATOM_STRING,
+                                m_atoms[Text]};
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, m_atoms[SavedTargets],
+                        XCB_ATOM_ATOM, 32, std::size(saved), saved);
+    xcb_convert_selection(m_connection, m_window, m_atoms[ClipboardManager], m_atoms[SaveTargets],
+                          m_atoms[SavedTargets], m_ownedSince);
+    m_offered = true;
+    xcb_flush(m_connection);
+}
+
+// False when the keeper's work is over.
+bool Keeper::Handle(const xcb_generic_event_t& event)
+{
+    switch (event.response_type & 0x7F) {
+    case 0: {
+        // A reader's window that has gone (or never was) takes its transfers with it.
+        const auto& error = reinterpret_cast<const xcb_generic_error_t&>(event);
+        if (error.error_code == XCB_WINDOW)
+            m_transfers.ForgetWindow(error.resource_id);
+        return true;
+    }
+    case XCB_SELECTION_REQUEST:
+        Answer(reinterpret_cast<const xcb_selection_request_event_t&>(event));
+        return true;
+    case XCB_SELECTION_CLEAR: {
+        // Another program has copied something, or the clipboard manager has taken ours; a
+        // clear that came before the keeper took the clipboard again is past.
+        // Readers that are being sent the text in pieces still get all of it.
+        const auto& clear = reinterpret_cast<const xcb_selection_clear_event_t&>(event);
+        if (clear.selection == m_atoms[Clipboard] && clear.time >= m_ownedSince && m_owning) {
+            m_owning = false;
+            m_lost = true;
+        }
+        return !m_lost || m_transfers.Size() > 0;
+    }
+    case XCB_PROPERTY_NOTIFY:
+        Continue(reinterpret_cast<const xcb_property_notify_event_t&>(event));
+        return true;
+    case XCB_DESTROY_NOTIFY:
+        m_transfers.ForgetWindow(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
+        return true;
+    case XCB_SELECTION_NOTIFY: {
+        const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(event);
+        return !(m_offered && notify.selection == m_atoms[ClipboardManager] &&
+                 notify.target == m_atoms[SaveTargets] && notify.property != XCB_NONE);
+    }
+    default:
+        return true;
+    }
+}
+
+void Keeper::Answer(const xcb_selection_request_event_t& request)
+{
+    // Readers of the oldest kind name no property: the target names it then.
+    const xcb_atom_t property = request.property != XCB_NONE ? request.property : request.target;
+    bool answered = false;
+    if (m_owning && request.selection == m_atoms[Clipboard] &&
+        (request.time == XCB_CURRENT_TIME || request.time >= m_firstOwned)) {
+        answered = request.target == m_atoms[Multiple]
+                       ? request.property != XCB_NONE &&
+                             ConvertMultiple(request.requestor, request.property)
+                       : Convert(request.requestor, request.target, property);
+    }
+    NotifyEvent event{};
+    event.notify.response_type = XCB_SELECTION_NOTIFY;
+    event.notify.time = request.time;
+    event.notify.requestor = request.requestor;
+    event.notify.selection = request.selection;
+    event.notify.target = request.target;
+    event.notify.property = answered ? property : XCB_NONE;
+    xcb_send_event(m_connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, event.wire);
+}
+
+bool Keeper::Convert(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property)
+{
+    if (target == m_atoms[Targets]) {
+        // No text/plain;charset=utf-8 (see below).
+        const xcb_atom_t targets[] = {m_atoms[Targets],    m_atoms[Multiple],  m_atoms[Timestamp],
+                                      m_atoms[Utf8String], m_atoms[TextPlain], XCB_ATOM_STRING,
+                                      m_atoms[Text]};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM,
+                            32, std::size(targets), targets);
+        return true;
+    }
+    if (target == m_atoms[Timestamp]) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property,
+                            XCB_ATOM_INTEGER, 32, 1, &m_ownedSince);
+        return true;
+    }
+    // Plain text/plain is UTF-8 here, as it is from Qt. text/plain;charset=utf-8 is refused, as
+    // Qt refuses it: GTK asks for it first, offered or not, and turns CR LF into LF when it gets
+    // it; refused, it asks for UTF8_STRING and keeps the bytes as they were copied.
+    if (target == m_atoms[Utf8String] || target == m_atoms[TextPlain])
+        return Send(requestor, property, target, m_text);
+    if (target == XCB_ATOM_STRING || target == m_atoms[Text]) {
+        // A large form is made only for a reader that can be served it in pieces.
+        if (m_text->size() > m_piece && m_latin1.expired() &&
+            (m_transfers.Full() || (!m_transfers.Watches(requestor) && !Watch(requestor))))
+            return false;
+        const bool sent = Send(requestor, property, XCB_ATOM_STRING, Latin1());
+        if (!m_transfers.Watches(requestor))
+            Unwatch({requestor});
+        return sent;
+    }
+    return false;
+}
+
+// MULTIPLE (ICCCM 2.6.2): the reader's whole list of (target, property) pairs, each converted
+// in turn; a pair that cannot be has its property replaced by None in the list.
+bool Keeper::ConvertMultiple(xcb_window_t requestor, xcb_atom_t property)
+{
+    const auto reply = Owned(
+        xcb_get_property_reply(m_connection,
+                               xcb_get_property(m_connection, 0, requestor, property,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, kMostMultipleValues),
+                               nullptr));
+    if (!reply)
+        return false;
+    const std::span<const std::uint32_t> values(
+        static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())),
+        reply->format == 32
+            ? static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4
+            : 0);
+    std::optional<std::vector<std::uint32_t>> pairs =
+        MultiplePairs(reply->format, values, reply->bytes_after);
+    if (!pairs)
+        return false;
+    bool refused = false;
+    for (std::size_t i = 0; i < pairs->size(); i += 2) {
+        const xcb_atom_t target = (*pairs)[i];
+        const xcb_atom_t into = (*pairs)[i + 1];
+        if (into == XCB_NONE || into == property || target == m_atoms[Multiple] ||
+            !Convert(requestor, target, into)) {
+            (*pairs)[i + 1] = XCB_NONE;
+            refused = true;
+        }
+    }
+    if (refused) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, reply->type,
+                            32, static_cast<uint32_t>(pairs->size()), pairs->data());
+    }
+    return true;
+}
+
+bool Keeper::Send(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type, Bytes data)
+{
+    if (data->size() <= m_piece) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, type, 8,
+                            static_cast<uint32_t>(data->size()), data->data());
+        return true;
+    }
+    // INCR: the property first holds the size; each time the reader deletes it, the next piece
+    // follows. A reader whose window cannot be watched would never be finished: it gets nothing.
+    if (m_transfers.Full() || (!m_transfers.Watches(requestor) && !Watch(requestor)))
+        return false;
+    const auto size = static_cast<uint32_t>(data->size());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, m_atoms[Incr], 32,
+                        1, &size);
+    m_transfers.Start(requestor, property, type, std::move(data), m_piece, NowMs());
+    return true;
+}
+
+void Keeper::Continue(const xcb_property_notify_event_t& event)
+{
+    if (event.state != XCB_PROPERTY_DELETE)
+        return;
+    const std::optional<TransferTable::Piece> piece =
+        m_transfers.Next(event.window, event.atom, NowMs());
+    if (!piece)
+        return;
+    xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, event.window, event.atom, piece->type,
+                        8, static_cast<uint32_t>(piece->bytes.size()), piece->bytes.data());
+    if (piece->bytes.empty())
+        Unwatch({event.window});
+}
+
+Bytes Keeper::Latin1()
+{
+    if (Bytes shared = m_latin1.lock())
+        return shared;
+    Bytes made = std::make_shared<const std::string>(ToLatin1(*m_text));
+    m_latin1 = made;
+    return made;
+}
+
+// Checked: a window that does not exist is known at once, not when its transfer stalls.
+bool Keeper::Watch(xcb_window_t requestor)
+{
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    const auto error = Owned(xcb_request_check(
+        m_connection,
+        xcb_change_window_attributes_checked(m_connection, requestor, XCB_CW_EVENT_MASK, &events)));
+    return !error;
+}
+
+void Keeper::Unwatch(const std::vector<std::uint32_t>& windows)
+{
+    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+    for (const std::uint32_t window : windows) {
+        if (!m_transfers.Watches(window))
+            xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &none);
+    }
+}
+
+// The keeper outlives the strip and whatever started it: its own session, no working folder it
+// could keep busy, no terminal, and no descriptors but its channel.
+void Detach()
+{
+    setsid();
+    [[maybe_unused]] const int moved = chdir("/"); // the root folder is always there
+    std::signal(SIGHUP, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null >= 0) {
+        dup2(null, STDIN_FILENO);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+    }
+    close_range(channel::kClipboardKeeperDescriptor + 1, ~0U, 0);
+}
+
+} // namespace
+
+bool IsClipboardKeeperStart(int argc, char** argv)
+{
+    if (argc != 1 || std::strcmp(argv[0], channel::kClipboardKeeperName) != 0)
+        return false;
+    struct stat channel {};
+    return fstat(channel::kClipboardKeeperDescriptor, &channel) == 0 && S_ISSOCK(channel.st_mode);
+}
+
+int RunClipboardKeeper()
+{
+#if defined(__GLIBC__)
+    // A text's forms come and go with the readers that ask for them; a fixed threshold hands
+    // every large one straight back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+    const int channel = channel::kClipboardKeeperDescriptor;
+    Detach();
+    fcntl(channel, F_SETFD, FD_CLOEXEC);
+    fcntl(channel, F_SETFL, fcntl(channel, F_GETFL) | O_NONBLOCK);
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    int status = 1;
+    if (xcb_connection_has_error(connection) == 0) {
+        Keeper keeper(connection, channel);
+        keeper.Run();
+        status = 0;
+    }
+    xcb_disconnect(connection);
+    return status;
+}
+
+} // namespace pastewren::keeper

@@ -14,10 +14,8 @@ export PASTEWREN_BINARY=$build/pastewren
 selection_helper=$build/tests/e2e/selection_helper
 hostile=$here/../tests/e2e/hostile_reader.py
 source "$here/../tests/e2e/desktop.sh"
+source "$here/benchsupport.sh"
 start_desktop
-
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-now_ms() { date +%s%3N; }
 
 make_program_folder
 cp "$build/pastewren-clipboard-keeper" "$PROGRAM_DIR/"
@@ -72,17 +70,10 @@ cp "$PASTEWREN_BINARY" "$build/pastewren-clipboard-keeper" "$letter_dir/"
 printf 'Dear customer,\r\n' >"$letter_dir/Templates/letter.txt"
 big_dir=$PROGRAM_DIR
 
-ended() {
-    local stat
-    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" = Z ]
-}
-
 # Milliseconds from the Yes to "Are you sure you wish to exit?" to the program's end, with the
 # folder's template copied.
 exit_ms() {
-    local expected dialog t0 t1
+    local expected
     PROGRAM_DIR=$1
     expected=$(stat -c %s "$PROGRAM_DIR"/Templates/*.txt)
     start_strip
@@ -90,18 +81,8 @@ exit_ms() {
     wait_for 100 sh -c "[ \"\$(xclip -selection clipboard -o 2>/dev/null | wc -c)\" = $expected ]" ||
         fail "the text did not reach the clipboard"
     sleep 0.3
-    click_strip 704 10
-    dialog=$(wait_window_named 'Are you sure\?')
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    sleep 0.2
-    t0=$(now_ms)
-    xdotool key y
-    while ! ended "$STRIP_PID"; do sleep 0.001; done
-    t1=$(now_ms)
-    wait "$STRIP_PID" 2>/dev/null || true
-    STRIP_PID=""
+    time_exit
     PROGRAM_DIR=$big_dir
-    echo $((t1 - t0))
 }
 
 declare -A samples

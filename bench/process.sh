@@ -14,10 +14,9 @@ keeper_file=$build/pastewren-clipboard-keeper
 selection_helper=$build/tests/e2e/selection_helper
 source "$here/../tests/e2e/desktop.sh"
 source "$here/../tests/e2e/soundserver.sh"
+source "$here/benchsupport.sh"
 start_desktop
 start_sound_server
-
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # A program folder for each library the measurements need.
 library() {
@@ -80,8 +79,6 @@ dropdown_time() {
     echo "$ms"
 }
 
-now_ms() { date +%s%3N; }
-
 # Milliseconds from a click on Copy to another program having read every byte of the file.
 copy_time() {
     local dir=$1 file=$2 size t0 t1
@@ -140,17 +137,6 @@ peak_mb() {
     awk -F': ' '/Maximum resident set size/ {printf "%.1f\n", $2 / 1024}' "$report"
 }
 
-# A builtin pause, so that polling starts no process of its own.
-exec {pause_fd}<> <(:)
-pause() { read -r -t "$1" -u "$pause_fd" || true; }
-
-ended() {
-    local stat
-    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" = Z ]
-}
-
 # The keeper serving the clipboard now, if any: the owner's process, when it is a keeper.
 keeper_pid() {
     local pid
@@ -170,7 +156,7 @@ stop_keeper() {
 # Milliseconds from the Yes to "Are you sure you wish to exit?" to the program's end, after
 # copying the first template or not; the keeper it leaves, if any, stays for the caller.
 exit_time() {
-    local dir=$1 copy=$2 dialog t0 t1
+    local dir=$1 copy=$2
     launch "$dir"
     if [ "$copy" = copy ]; then
         read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
@@ -178,17 +164,7 @@ exit_time() {
         until [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" -gt 0 ]; do :; done
     fi
     sleep 0.45
-    click_strip 704 10
-    dialog=$(wait_window_named 'Are you sure\?')
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    sleep 0.2
-    t0=$(now_ms)
-    xdotool key y
-    while ! ended "$STRIP_PID"; do pause 0.001; done
-    t1=$(now_ms)
-    wait "$STRIP_PID" 2>/dev/null || true
-    STRIP_PID=""
-    echo $((t1 - t0))
+    time_exit
 }
 
 # Milliseconds from another program copying to the end of the keeper it replaces.

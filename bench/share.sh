@@ -13,6 +13,7 @@ cycles=${CYCLES:-60}
 export PASTEWREN_BINARY=$build/pastewren
 mapwatch=$build/bench/mapwatch
 source "$here/../tests/e2e/desktop.sh"
+source "$here/benchsupport.sh"
 
 SHARE_FILES=$E2E_WORK/share-files
 SHARE=$E2E_WORK/share
@@ -29,7 +30,6 @@ trap share_cleanup EXIT
 trap 'exit 1' TERM INT
 
 start_desktop
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # The share's files: Templates of 1,000 and of 10,000 templates.
 for n in 1000 10000; do

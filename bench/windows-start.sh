@@ -23,6 +23,7 @@ cmake --build "$build" --parallel "$(nproc)" --target bare_strip >/dev/null
 
 export PASTEWREN_WINDOWS_ZIP=$PWD/$zip PASTEWREN_CLIPREAD=unused
 source tests/windows/wine.sh
+source bench/benchsupport.sh
 start_wine_desktop
 unpack_program
 # Qt puts a Windows build's programs together at the top of the build folder.
@@ -31,7 +32,6 @@ mkdir -p "$PROGRAM_DIR/Templates"
 printf 'Dear customer,\r\n' >"$PROGRAM_DIR/Templates/letter.txt"
 wineserver -k && wineserver -w && wineserver -p # kept running between the starts, as it is on a desktop that runs Wine programs
 
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # Milliseconds from starting the program to its window being mapped; the program is then ended.
 start_time() {

@@ -1,0 +1,33 @@
+# Shared by the whole-process benchmarks: timing, medians, and quitting the strip on cue.
+# Source it after tests/e2e/desktop.sh.
+
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+now_ms() { date +%s%3N; }
+
+# A builtin pause, so that polling starts no process of its own.
+exec {pause_fd}<> <(:)
+pause() { read -r -t "$1" -u "$pause_fd" || true; }
+
+# Whether the process has ended: gone, or a zombie its parent has not reaped yet.
+ended() {
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+# Milliseconds from the Yes to "Are you sure you wish to exit?" to the end of the running strip.
+time_exit() {
+    local dialog t0 t1
+    click_strip 704 10
+    dialog=$(wait_window_named 'Are you sure\?')
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    sleep 0.2
+    t0=$(now_ms)
+    xdotool key y
+    while ! ended "$STRIP_PID"; do pause 0.001; done
+    t1=$(now_ms)
+    wait "$STRIP_PID" 2>/dev/null || true
+    STRIP_PID=""
+    echo $((t1 - t0))
+}

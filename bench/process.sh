@@ -129,10 +129,18 @@ peak_mb() {
     pid=$!
     wait_for 100 sh -c 'xdotool search --onlyvisible --classname "^(pastewren|bare_strip)\$" | grep -q .'
     sleep 2
-    wmctrl -c "" >/dev/null 2>&1 || true
-    for w in $(xdotool search --onlyvisible --classname '^(pastewren|bare_strip)$' 2>/dev/null); do
-        wmctrl -i -c "$w" 2>/dev/null || true
-    done
+    if [ "$WM_CLOSES" = no ] && [ "$(basename "$1")" = pastewren ]; then
+        # This window manager keeps a dock open when asked to close it: the strip is quit
+        # through its own question instead.
+        STRIP_WID=$(xdotool search --onlyvisible --classname '^pastewren$' | head -n 1)
+        click_strip 704 10
+        answer_dialog 'Are you sure\?' y
+    else
+        wmctrl -c "" >/dev/null 2>&1 || true
+        for w in $(xdotool search --onlyvisible --classname '^(pastewren|bare_strip)$' 2>/dev/null); do
+            wmctrl -i -c "$w" 2>/dev/null || true
+        done
+    fi
     wait "$pid" 2>/dev/null || true
     awk -F': ' '/Maximum resident set size/ {printf "%.1f\n", $2 / 1024}' "$report"
 }

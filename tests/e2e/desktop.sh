@@ -32,6 +32,11 @@ e2e_cleanup() {
     for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}" "${E2E_GROUPS[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    # What a session's bus started on demand (GNOME Shell's accessibility bus, for one) has left
+    # the groups above, but still carries the test's private runtime folder.
+    for pid in $(grep -l -s -z -x "XDG_RUNTIME_DIR=$E2E_WORK/runtime" /proc/[0-9]*/environ | cut -d/ -f3); do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
     chmod -R u+rwX "$E2E_WORK" 2>/dev/null || true
     rm -rf "$E2E_WORK"
 }

@@ -133,8 +133,10 @@ start_bus() {
 }
 
 # The first work area the desktop publishes, "X Y WIDTH HEIGHT", or nothing.
+# Each look is bounded: under XWayland the first client to knock starts the X server, and a
+# start that stalls must leave the next look free to knock again.
 work_area() {
-    xprop -root _NET_WORKAREA 2>/dev/null |
+    timeout 5 xprop -root _NET_WORKAREA 2>/dev/null |
         awk -F' = ' 'NF == 2 {split($2, v, ", "); print v[1], v[2], v[3], v[4]}'
 }
 # Whether the panels have taken their room: the work area is no longer the whole screen.
@@ -142,12 +144,12 @@ panels_placed() { [ -n "$(work_area)" ] && [ "$(work_area)" != "0 0 1280 800" ];
 
 # GNOME Shell's overview, as the shell tells it on the session bus.
 overview_active() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>/dev/null |
         grep -q true
 }
 overview_inactive() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>/dev/null |
         grep -q false
 }
@@ -272,7 +274,7 @@ start_nested_gnome_session() {
     # Its overview, open at the start, is left through the shell's own interface: keys typed
     # into the X server around it do not reach it.
     wait_for 200 overview_active || fail "GNOME Shell did not show its overview"
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
         >/dev/null
     wait_for 100 overview_inactive || fail "GNOME Shell did not leave its overview"

@@ -332,8 +332,13 @@ void frmPastewren::CopyShownText()
 {
     if (!m_textCopyable)
         return; // the text field shows why there is nothing to copy
+    PutOnClipboard(txtComboText->FullText());
+}
+
+void frmPastewren::PutOnClipboard(const QString& text)
+{
     m_platform.ClearClipboard();
-    m_platform.SetClipboardText(txtComboText->FullText());
+    m_platform.SetClipboardText(text);
     m_platform.Beep();
 }
 
@@ -365,9 +370,7 @@ void frmPastewren::OnEntryRead(quint64 request, const QString& text)
             CopyShownText();
     } else if (request == m_snippetRead) {
         m_snippetRead = 0;
-        m_platform.ClearClipboard();
-        m_platform.SetClipboardText(text);
-        m_platform.Beep();
+        PutOnClipboard(text);
     }
 }
 

@@ -113,6 +113,7 @@ private:
     void ShowPopupMenu(QPointF at);
     void Exit();
     void CopyShownText();
+    void PutOnClipboard(const QString& text);
     void ShowTemplateList(const QStringList& names);
     void ShowTemplatesNotAnswering();
     void OnListed(LibraryReader::Folder folder, const QStringList& names);

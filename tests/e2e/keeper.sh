@@ -4,8 +4,6 @@
 source "$(dirname "$0")/keepersupport.sh"
 start_desktop
 make_keeper_program_folder
-T=$PROGRAM_DIR/Templates
-mkdir -p "$T"
 printf 'Dear customer,\r\nGr\xc3\xbc\xc3\x9fe \xe2\x9c\x93 \xf0\x9f\x98\x80\r\n' >"$T/a letter.txt"
 head -c $((7500 * 1024)) /dev/urandom | base64 -w 76 >"$T/b large.txt" # about 10 MB
 printf 'Dear customer,\r\nGr\xfc\xdfe ? ??\r\n' >"$E2E_WORK/letter.latin1"

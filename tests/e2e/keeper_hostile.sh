@@ -4,8 +4,6 @@
 source "$(dirname "$0")/keepersupport.sh"
 start_desktop
 make_keeper_program_folder
-T=$PROGRAM_DIR/Templates
-mkdir -p "$T"
 make_large_letter "$T/a large letter.txt" $((6 * 1024 * 1024))
 # Under AddressSanitizer freed memory is held back for a while; here it must go back at once.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=1

@@ -3,8 +3,6 @@
 source "$(dirname "$0")/keepersupport.sh"
 start_desktop
 make_keeper_program_folder
-T=$PROGRAM_DIR/Templates
-mkdir -p "$T"
 printf 'Dear customer,\r\nGr\xc3\xbc\xc3\x9fe \xe2\x9c\x93\r\n' >"$T/a letter.txt"
 
 # The daemon runs on a session bus of its own, without the accessibility bus it would start.

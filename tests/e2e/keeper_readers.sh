@@ -5,8 +5,6 @@
 source "$(dirname "$0")/keepersupport.sh"
 start_desktop
 make_keeper_program_folder
-T=$PROGRAM_DIR/Templates
-mkdir -p "$T"
 printf 'Dear customer,\r\nGr\xc3\xbc\xc3\x9fe \xe2\x9c\x93 \xf0\x9f\x98\x80\r\n' >"$T/a letter.txt"
 make_large_letter "$T/b large.txt" $((4500 * 1024))
 

@@ -8,10 +8,13 @@ E2E_DIR=$(cd "$(dirname "$0")" && pwd)
 # Debian's Python, which has python3-gi and python3-xlib, whatever python3 comes first in PATH.
 E2E_PYTHON=/usr/bin/python3
 
-# As a build leaves it, and as a copy of the program folder carries it: the keeper beside.
+# As a build leaves it, and as a copy of the program folder carries it: the keeper beside, and
+# an empty Templates folder, T, for the test to fill.
 make_keeper_program_folder() {
     make_program_folder
     cp "$PASTEWREN_KEEPER" "$PROGRAM_DIR/"
+    T=$PROGRAM_DIR/Templates
+    mkdir -p "$T"
 }
 
 # The keepers of this test's program: the running processes of the keeper file in its folder

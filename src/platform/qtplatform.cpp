@@ -44,6 +44,18 @@ bool QtPlatform::KeeperOwnsClipboard() const
 #endif
 }
 
+#if defined(PASTEWREN_X11_KEEPER)
+native::KeeperLink& QtPlatform::Keeper()
+{
+    if (!m_keeper) {
+        m_keeper = std::make_unique<native::KeeperLink>();
+        if (m_programIsKeeper)
+            m_keeper->AllowProgramAsKeeper();
+    }
+    return *m_keeper;
+}
+#endif
+
 void QtPlatform::ClearClipboard()
 {
     // The keeper puts the next text in place of the last at once; clearing the clipboard would
@@ -58,17 +70,12 @@ void QtPlatform::SetClipboardText(const QString& text)
 #if defined(PASTEWREN_X11_KEEPER)
     if (KeeperOwnsClipboard()) {
         const QByteArray utf8 = text.toUtf8();
-        if (!m_keeper) {
-            m_keeper = std::make_unique<native::KeeperLink>();
-            if (m_programIsKeeper)
-                m_keeper->AllowProgramAsKeeper();
-        }
         // Copy returns (and beeps) once the keeper owns the text, so a paste right after gets
         // it. The wait allows for starting the keeper on a loaded machine, and for a text of
         // many megabytes; a keeper that cannot be started or does not answer by then leaves
         // the text to Qt's clipboard, which holds it while the strip runs.
         const QDeadlineTimer deadline(2000 + utf8.size() / 20'000);
-        if (m_keeper->Hand(std::string_view(utf8.constData(), utf8.size()), deadline))
+        if (Keeper().Hand(std::string_view(utf8.constData(), utf8.size()), deadline))
             return;
     }
 #endif
@@ -92,12 +99,8 @@ void QtPlatform::KeepClipboardAfterExit()
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->ownsClipboard()) {
         const QByteArray text = clipboard->text().toUtf8();
-        if (!m_keeper)
-            m_keeper = std::make_unique<native::KeeperLink>();
-        if (m_programIsKeeper)
-            m_keeper->AllowProgramAsKeeper();
         const QDeadlineTimer deadline(200 + text.size() / 20'000);
-        if (m_keeper->Hand(std::string_view(text.constData(), text.size()), deadline)) {
+        if (Keeper().Hand(std::string_view(text.constData(), text.size()), deadline)) {
             // The keeper's taking the clipboard reaches Qt as a SelectionClear. Once Qt has seen
             // it, Qt no longer offers the clipboard to a clipboard manager at exit, nor waits up
             // to 5 s for one that never answers: the keeper makes that offer itself.

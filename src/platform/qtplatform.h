@@ -44,6 +44,8 @@ private:
     // Whether the clipboard keeper owns what the strip copies: on X11, where a selection lives
     // in its owner, rather than Qt's clipboard, which would lose it with the program.
     bool KeeperOwnsClipboard() const;
+    // The link to the keeper, made at the first text handed over.
+    native::KeeperLink& Keeper();
 
     std::unique_ptr<native::SystemSound> m_sound;
     std::unique_ptr<native::KeeperLink> m_keeper;

@@ -16,6 +16,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -71,6 +72,9 @@ const char* const kAtomNames[AtomCount] = {
     "_NET_WM_PID",
 };
 
+// How long a clipboard manager that has taken the clipboard may take to say it has the text.
+constexpr std::int64_t kManagerAnswerMs = 5000;
+
 std::int64_t NowMs()
 {
     timespec now{};
@@ -102,6 +106,7 @@ private:
     bool TakeText(std::string text);
     void OfferToManager();
     bool Handle(const xcb_generic_event_t& event);
+    bool Done() const;
     void Answer(const xcb_selection_request_event_t& request);
     bool Convert(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property);
     bool ConvertMultiple(xcb_window_t requestor, xcb_atom_t property);
@@ -125,7 +130,11 @@ private:
     bool m_lost = false;
     xcb_timestamp_t m_firstOwned = XCB_CURRENT_TIME;
     xcb_timestamp_t m_ownedSince = XCB_CURRENT_TIME;
-    bool m_offered = false;
+    // The clipboard manager has been asked to save the text and has not answered yet: until it
+    // has, or until this time (ms) has passed, the keeper's window stays.
+    std::optional<std::int64_t> m_answerDue;
+    // The clipboard manager has the text.
+    bool m_saved = false;
     TransferTable m_transfers;
     // Events that arrived while the keeper waited for the server's time.
     std::deque<Reply<xcb_generic_event_t>> m_setAside;
@@ -207,23 +216,36 @@ void Keeper::Run()
             if (!Handle(*event))
                 return;
         }
-        if (m_lost && m_transfers.Size() == 0)
-            return; // another program owns the clipboard, and every reader has its text
+        if (Done())
+            return;
         if (xcb_connection_has_error(m_connection) != 0)
             return; // the display has gone, and the clipboard with it
         xcb_flush(m_connection);
 
         pollfd ready[2] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0},
                            {m_channel, POLLIN, 0}};
-        int wait = -1;
-        if (const auto deadline = m_transfers.NextDeadline())
-            wait = static_cast<int>(std::max<std::int64_t>(0, *deadline - NowMs()));
+        std::optional<std::int64_t> deadline = m_transfers.NextDeadline();
+        if (m_answerDue && (!deadline || *m_answerDue < *deadline))
+            deadline = m_answerDue;
+        const int wait =
+            deadline ? static_cast<int>(std::max<std::int64_t>(0, *deadline - NowMs())) : -1;
         if (poll(ready, m_channel >= 0 ? 2 : 1, wait) < 0 && errno != EINTR)
             return;
         if (m_channel >= 0 && ready[1].revents != 0 && !ReadChannel())
             return;
-        Unwatch(m_transfers.Expire(NowMs()));
+        const std::int64_t now = NowMs();
+        Unwatch(m_transfers.Expire(now));
+        if (m_answerDue && *m_answerDue <= now)
+            m_answerDue.reset(); // a manager that never answers is not waited for
     }
+}
+
+// Another program owns the clipboard (or the manager has the text), every reader has had its text,
+// and a manager that was asked has answered. Xfce's manager writes to the keeper's window after it
+// has taken the clipboard and dies of the error if the window has gone by then, losing the text.
+bool Keeper::Done() const
+{
+    return (m_lost || m_saved) && m_transfers.Size() == 0 && !m_answerDue;
 }
 
 // Reads what the strip sent. False when the keeper has nothing (more) to keep.
@@ -296,7 +318,7 @@ void Keeper::OfferToManager()
                         XCB_ATOM_ATOM, 32, std::size(saved), saved);
     xcb_convert_selection(m_connection, m_window, m_atoms[ClipboardManager], m_atoms[SaveTargets],
                           m_atoms[SavedTargets], m_ownedSince);
-    m_offered = true;
+    m_answerDue = NowMs() + kManagerAnswerMs;
     xcb_flush(m_connection);
 }
 
@@ -323,7 +345,7 @@ bool Keeper::Handle(const xcb_generic_event_t& event)
             m_owning = false;
             m_lost = true;
         }
-        return !m_lost || m_transfers.Size() > 0;
+        return !Done();
     }
     case XCB_PROPERTY_NOTIFY:
         Continue(reinterpret_cast<const xcb_property_notify_event_t&>(event));
@@ -332,9 +354,14 @@ bool Keeper::Handle(const xcb_generic_event_t& event)
         m_transfers.ForgetWindow(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
         return true;
     case XCB_SELECTION_NOTIFY: {
+        // The manager's answer: it has the text, or it has refused it and the keeper serves on.
         const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(event);
-        return !(m_offered && notify.selection == m_atoms[ClipboardManager] &&
-                 notify.target == m_atoms[SaveTargets] && notify.property != XCB_NONE);
+        if (m_answerDue && notify.selection == m_atoms[ClipboardManager] &&
+            notify.target == m_atoms[SaveTargets]) {
+            m_answerDue.reset();
+            m_saved = notify.property != XCB_NONE;
+        }
+        return !Done();
     }
     default:
         return true;

@@ -1,5 +1,5 @@
-# With a clipboard manager that works (Xfce's settings daemon), the manager gets what the strip
-# copied when the program ends, and no keeper of ours stays behind.
+# With a clipboard manager that works (Xfce's settings daemon, and one that answers slowly), the
+# manager gets what the strip copied when the program ends, and no keeper of ours stays behind.
 source "$(dirname "$0")/keepersupport.sh"
 start_desktop
 make_keeper_program_folder
@@ -26,3 +26,32 @@ expect_clipboard_file "$T/a letter.txt" "and again"
 # The daemon's session bus ends with it.
 kill "$MANAGER_PID"
 wait "$SESSION_PID" 2>/dev/null || true
+
+# A manager as slow as a loaded machine makes Xfce's: it takes the clipboard, and only later
+# writes to the keeper's window and answers. The keeper's window is still there for that.
+"$E2E_PYTHON" "$E2E_DIR/slow_manager.py" answer 1 >"$E2E_WORK/slow.out" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 50 grep -q ready "$E2E_WORK/slow.out" || fail "the slow manager did not start"
+start_strip
+click_strip 689 10
+expect_clipboard_file "$T/a letter.txt" "Copy, with a slow manager"
+exit_with_yes
+wait_for 100 grep -qE 'answered|gone' "$E2E_WORK/slow.out" || fail "the slow manager was never asked"
+grep -q answered "$E2E_WORK/slow.out" || fail "the keeper left before the manager could answer"
+pass "the keeper waits for the manager's answer"
+wait_for 50 no_keepers || fail "a keeper stayed behind after the manager answered"
+expect_clipboard_file "$T/a letter.txt" "the slow manager keeps the letter"
+kill "${E2E_PIDS[-1]}"
+
+# A manager that takes the clipboard and never answers is not waited for without end.
+"$E2E_PYTHON" "$E2E_DIR/slow_manager.py" silent >"$E2E_WORK/silent.out" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 50 grep -q ready "$E2E_WORK/silent.out" || fail "the silent manager did not start"
+start_strip
+click_strip 689 10
+expect_clipboard_file "$T/a letter.txt" "Copy, with a manager that takes the text without a word"
+exit_with_yes
+keeper=$(keepers)
+[ -n "$keeper" ] || fail "no keeper ran"
+wait_for 150 process_gone "$keeper" || fail "the keeper waits for good for a manager that took the text"
+pass "the keeper ends without the answer of a manager that took the text"

@@ -28,10 +28,7 @@ pass "copied over by another program: no keeper, its text stays"
 stop_other_program
 
 # Copied, then Exit and Yes: the program ends and the text is still there, for every reader.
-start_strip
-click_strip 689 10
-expect_clipboard_file "$T/a letter.txt" "Copy puts the letter on the clipboard"
-exit_with_yes
+copy_and_quit "$T/a letter.txt" "Copy puts the letter on the clipboard"
 keeper=$(expect_keeper)
 expect_clipboard_file "$T/a letter.txt" "after the program has ended, the letter pastes byte for byte"
 expect_clipboard_file "$T/a letter.txt" "and again"
@@ -59,10 +56,7 @@ alone=$E2E_WORK/alone
 mkdir -p "$alone/Templates"
 cp "$PASTEWREN_BINARY" "$alone/pastewren"
 cp "$T/a letter.txt" "$alone/Templates/"
-start_strip "$alone/pastewren"
-click_strip 689 10
-expect_clipboard_file "$T/a letter.txt" "Copy, from a program without its keeper beside it"
-exit_with_yes
+copy_and_quit "$T/a letter.txt" "Copy, from a program without its keeper beside it" "$alone/pastewren"
 [ -n "$(KEEPER_FILE=$alone/pastewren keepers)" ] || fail "the program did not keep the clipboard itself"
 expect_clipboard_file "$T/a letter.txt" "the program alone keeps the letter after it has ended"
 printf new | xclip -selection clipboard -i
@@ -87,13 +81,8 @@ expect_readers_at_once "$T/b large.txt" "two readers at once both get the large 
 
 # A clipboard manager that never answers: the program ends without waiting for it, and the
 # keeper serves the text.
-"$SELECTION_HELPER" silent-manager >"$E2E_WORK/manager.out" &
-E2E_PIDS+=($!)
-wait_for 50 grep -q ready "$E2E_WORK/manager.out" || fail "the silent manager did not start"
-start_strip
-click_strip 689 10
-expect_clipboard_file "$T/a letter.txt" "Copy, with a manager that never answers"
-exit_with_yes
+start_manager "$E2E_WORK/manager.out" "$SELECTION_HELPER" silent-manager
+copy_and_quit "$T/a letter.txt" "Copy, with a manager that never answers"
 ! grep -q "clipboard manager" "$E2E_WORK/strip.log" || fail "the program waited for the manager: $(cat "$E2E_WORK/strip.log")"
 keeper=$(expect_keeper)
 expect_clipboard_file "$T/a letter.txt" "the letter pastes though the manager never answered"

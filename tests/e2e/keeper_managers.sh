@@ -14,10 +14,7 @@ MANAGER_PID=$(pgrep -P "$SESSION_PID" -x xfsettingsd) || fail "no xfsettingsd un
 E2E_PIDS+=("$MANAGER_PID")
 pass "xfsettingsd manages the clipboard"
 
-start_strip
-click_strip 689 10
-expect_clipboard_file "$T/a letter.txt" "Copy puts the letter on the clipboard"
-exit_with_yes
+copy_and_quit "$T/a letter.txt" "Copy puts the letter on the clipboard"
 wait_for 50 no_keepers || fail "a keeper stayed behind though the manager has the text"
 pass "no keeper stays behind"
 expect_clipboard_file "$T/a letter.txt" "the manager keeps the letter after the program has ended"
@@ -29,13 +26,8 @@ wait "$SESSION_PID" 2>/dev/null || true
 
 # A manager as slow as a loaded machine makes Xfce's: it takes the clipboard, and only later
 # writes to the keeper's window and answers. The keeper's window is still there for that.
-"$E2E_PYTHON" "$E2E_DIR/slow_manager.py" answer 1 >"$E2E_WORK/slow.out" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 50 grep -q ready "$E2E_WORK/slow.out" || fail "the slow manager did not start"
-start_strip
-click_strip 689 10
-expect_clipboard_file "$T/a letter.txt" "Copy, with a slow manager"
-exit_with_yes
+start_manager "$E2E_WORK/slow.out" "$E2E_PYTHON" "$E2E_DIR/slow_manager.py" answer 1
+copy_and_quit "$T/a letter.txt" "Copy, with a slow manager"
 wait_for 100 grep -qE 'answered|gone' "$E2E_WORK/slow.out" || fail "the slow manager was never asked"
 grep -q answered "$E2E_WORK/slow.out" || fail "the keeper left before the manager could answer"
 pass "the keeper waits for the manager's answer"
@@ -44,13 +36,8 @@ expect_clipboard_file "$T/a letter.txt" "the slow manager keeps the letter"
 kill "${E2E_PIDS[-1]}"
 
 # A manager that takes the clipboard and never answers is not waited for without end.
-"$E2E_PYTHON" "$E2E_DIR/slow_manager.py" silent >"$E2E_WORK/silent.out" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 50 grep -q ready "$E2E_WORK/silent.out" || fail "the silent manager did not start"
-start_strip
-click_strip 689 10
-expect_clipboard_file "$T/a letter.txt" "Copy, with a manager that takes the text without a word"
-exit_with_yes
+start_manager "$E2E_WORK/silent.out" "$E2E_PYTHON" "$E2E_DIR/slow_manager.py" silent
+copy_and_quit "$T/a letter.txt" "Copy, with a manager that takes the text without a word"
 keeper=$(keepers)
 [ -n "$keeper" ] || fail "no keeper ran"
 wait_for 150 process_gone "$keeper" || fail "the keeper waits for good for a manager that took the text"

@@ -53,6 +53,26 @@ exit_with_yes() {
     expect_exit 0
 }
 
+# Starts the strip (of the program given, or of the program folder), copies the first template,
+# which must be the given file, and quits through Exit, Yes.
+copy_and_quit() {
+    local file=$1 what=$2
+    start_strip ${3:+"$3"}
+    click_strip 689 10
+    expect_clipboard_file "$file" "$what"
+    exit_with_yes
+}
+
+# Starts a clipboard manager (the command given), which prints "ready" to the given file once it
+# owns CLIPBOARD_MANAGER.
+start_manager() {
+    local out=$1
+    shift
+    "$@" >"$out" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 50 grep -q ready "$out" || fail "the clipboard manager $* did not start"
+}
+
 # Another program puts this text on the clipboard, and keeps serving it until stopped.
 other_program_copies() {
     printf %s "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &

@@ -25,11 +25,11 @@ head -c $((8 * 1024 * 1024)) /dev/urandom | base64 -w 76 >"$E2E_WORK/base64.txt"
 head -c $((10 * 1024 * 1024)) "$E2E_WORK/base64.txt" >"$big"
 size=$(stat -c %s "$big")
 
-# Milliseconds for xclip to read the whole clipboard.
+# Milliseconds for xclip to read the whole clipboard; a read that hangs fails after 60 s.
 read_ms() {
     local t0 t1 got
     t0=$(now_ms)
-    got=$(xclip -selection clipboard -o | wc -c)
+    got=$(timeout 60 xclip -selection clipboard -o | wc -c)
     t1=$(now_ms)
     [ "$got" = "$size" ] || fail "xclip read $got bytes, not $size"
     echo $((t1 - t0))

@@ -99,6 +99,7 @@ public:
     void Run();
 
 private:
+    void Serve();
     bool CreateWindow();
     Reply<xcb_generic_event_t> NextQueuedEvent();
     xcb_timestamp_t ServerTime();
@@ -209,8 +210,16 @@ xcb_timestamp_t Keeper::ServerTime()
 
 void Keeper::Run()
 {
-    if (!CreateWindow())
-        return;
+    if (CreateWindow())
+        Serve();
+    // What the last event called for (the end of a reader's transfer, an answer) must reach the
+    // server before the connection closes: the server drops what it has not read of a connection
+    // that is gone, and that reader would wait for good. A round trip makes sure it has read it.
+    Owned(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+void Keeper::Serve()
+{
     for (;;) {
         while (const auto event = NextQueuedEvent()) {
             if (!Handle(*event))

@@ -35,3 +35,16 @@ wait_for 50 process_gone "$keeper" || fail "the first keeper did not end when th
 exit_with_yes
 keeper=$(expect_keeper)
 expect_every_reader "$T/b large.txt" "the large text after the strip has ended"
+
+# A reader in the middle of the large text when another program copies still gets all of it from
+# the keeper, which ends once it has.
+"$E2E_PYTHON" "$E2E_DIR/paused_reader.py" >"$E2E_WORK/paused" 2>"$E2E_WORK/paused.err" &
+reader=$!
+wait_for 100 grep -q ready "$E2E_WORK/paused.err" || fail "the paused reader: $(cat "$E2E_WORK/paused.err")"
+other_program_copies "copied while a reader reads"
+wait "$reader" || fail "$(tail -n 1 "$E2E_WORK/paused.err")"
+cmp -s "$E2E_WORK/paused" "$T/b large.txt" || fail "the reader in the middle did not get the large text"
+pass "a reader in the middle of the large text gets all of it after another program has copied"
+wait_for 50 process_gone "$keeper" || fail "the keeper outlived its last transfer"
+pass "the keeper ends after its last transfer"
+stop_other_program

@@ -11,12 +11,13 @@
 The first two print "ready" once answered and then hold on, unread, until killed; the others
 end when done. Any answer that breaks ICCCM ends the script with a message and status 1.
 """
-import select
 import sys
 import time
 
 from Xlib import X, Xatom, display
 from Xlib.protocol import event
+
+import xwait
 
 d = display.Display()
 root = d.screen().root
@@ -28,8 +29,7 @@ INCR = d.intern_atom("INCR")
 
 
 def fail(message):
-    print("hostile_reader: " + message, file=sys.stderr)
-    sys.exit(1)
+    xwait.fail("hostile_reader", message)
 
 
 def new_window():
@@ -39,17 +39,11 @@ def new_window():
 
 def selection_notify(window, seconds=60):
     """The owner's answer to this window's request."""
-    deadline = time.monotonic() + seconds
-    d.flush()
-    while True:
-        while d.pending_events():
-            e = d.next_event()
-            if e.type == X.SelectionNotify and e.requestor.id == window.id:
-                return e
-        left = deadline - time.monotonic()
-        if left <= 0:
-            fail("the owner did not answer")
-        select.select([d.fileno()], [], [], left)
+    e = xwait.next_event(
+        d, lambda e: e.type == X.SelectionNotify and e.requestor.id == window.id, seconds)
+    if e is None:
+        fail("the owner did not answer")
+    return e
 
 
 def hold():

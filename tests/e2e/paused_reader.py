@@ -6,11 +6,12 @@ and writes every byte to standard output.
 Prints "ready" to standard error once it has the first piece. Ends with status 1 and a message
 if the text does not come in pieces, or if the owner stops sending for 10 s.
 """
-import select
 import sys
 import time
 
 from Xlib import X, display
+
+import xwait
 
 d = display.Display()
 root = d.screen().root
@@ -21,22 +22,14 @@ PROPERTY = d.intern_atom("_PAUSED_READER")
 
 
 def fail(message):
-    print("paused_reader: " + message, file=sys.stderr)
-    sys.exit(1)
+    xwait.fail("paused_reader", message)
 
 
-def next_event(matches, seconds=10):
-    deadline = time.monotonic() + seconds
-    d.flush()
-    while True:
-        while d.pending_events():
-            e = d.next_event()
-            if matches(e):
-                return e
-        left = deadline - time.monotonic()
-        if left <= 0:
-            fail("the owner stopped sending")
-        select.select([d.fileno()], [], [], left)
+def next_event(matches):
+    e = xwait.next_event(d, matches, 10)
+    if e is None:
+        fail("the owner stopped sending")
+    return e
 
 
 def next_piece(window):

@@ -57,11 +57,7 @@ copy_big() {
         fail "the text did not reach the clipboard"
 }
 
-exit_strip() {
-    click_strip 704 10
-    answer_dialog 'Are you sure\?' y
-    expect_exit 0 >&2
-}
+exit_strip() { exit_with_yes >&2; }
 
 # A program folder whose one template is a short letter.
 letter_dir=$E2E_WORK/letter

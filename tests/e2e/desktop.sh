@@ -267,6 +267,18 @@ expect_pasted_bytes() {
 # Waits until the clipboard, read by another program, holds exactly the given file's bytes.
 expect_clipboard_file() { expect_pasted_bytes 60 clipboard "$@"; }
 
+# Exit on the strip, and Yes to its question.
+answer_exit_yes() {
+    click_strip 704 10
+    answer_dialog 'Are you sure\?' y
+}
+
+# ... and the program ends with status 0.
+exit_with_yes() {
+    answer_exit_yes
+    expect_exit 0
+}
+
 # Listens for X bells from here on (PASTEWREN_BELLWATCH, a small X client, prints a line for
 # each); expect_bells counts them.
 start_bell_watch() {

@@ -18,6 +18,7 @@ from Xlib import X, Xatom, display
 from Xlib.protocol import event
 
 import xwait
+from xwait import fail
 
 d = display.Display()
 root = d.screen().root
@@ -26,10 +27,6 @@ MULTIPLE = d.intern_atom("MULTIPLE")
 ATOM_PAIR = d.intern_atom("ATOM_PAIR")
 UTF8_STRING = d.intern_atom("UTF8_STRING")
 INCR = d.intern_atom("INCR")
-
-
-def fail(message):
-    xwait.fail("hostile_reader", message)
 
 
 def new_window():

@@ -50,9 +50,7 @@ click_strip 689 10
 expect_clipboard_file "$library/Templates/mine.txt" "a template from the user library is copied"
 
 # The installed program finds its clipboard keeper in libexec: the text outlives the program.
-click_strip 704 10
-answer_dialog 'Are you sure\?' y
-expect_exit 0
+exit_with_yes
 keeper=$(find /proc -mindepth 2 -maxdepth 2 -name exe \
     -lname "$prefix/libexec/pastewren/pastewren-clipboard-keeper" 2>/dev/null | cut -d/ -f3)
 [ -n "$keeper" ] || fail "the installed clipboard keeper did not start"

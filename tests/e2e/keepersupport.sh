@@ -47,12 +47,6 @@ expect_keeper() {
     fail "no keeper owns the clipboard (keepers: '$found', owner: '$owner')"
 }
 
-exit_with_yes() {
-    click_strip 704 10
-    answer_dialog 'Are you sure\?' y
-    expect_exit 0
-}
-
 # Starts the strip (of the program given, or of the program folder), copies the first template,
 # which must be the given file, and quits through Exit, Yes.
 copy_and_quit() {

@@ -12,6 +12,7 @@ import time
 from Xlib import X, display
 
 import xwait
+from xwait import fail
 
 d = display.Display()
 root = d.screen().root
@@ -19,10 +20,6 @@ CLIPBOARD = d.intern_atom("CLIPBOARD")
 UTF8_STRING = d.intern_atom("UTF8_STRING")
 INCR = d.intern_atom("INCR")
 PROPERTY = d.intern_atom("_PAUSED_READER")
-
-
-def fail(message):
-    xwait.fail("paused_reader", message)
 
 
 def next_event(matches):

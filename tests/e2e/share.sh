@@ -83,8 +83,7 @@ click_strip 689 10
 expect_clipboard_file "$before" "Copy leaves the clipboard as it was: no template could be read"
 expect_bells 0 "and makes no sound"
 
-click_strip 704 10
-answer_dialog 'Are you sure\?' y
+answer_exit_yes
 wait_for 10 sh -c "! xdotool search --onlyvisible --classname '^$STRIP_CLASS\$' | grep -q ." ||
     fail "the strip stayed on screen after Exit"
 pass "Exit takes the strip off the screen while a read is stuck in the share"
@@ -138,6 +137,4 @@ xdotool key n Down Return
 wait_menus_closed
 expect_clipboard_file "$SHARE_FILES/Snippets/s2 price.txt" "and so do the snippets"
 
-click_strip 704 10
-answer_dialog 'Are you sure\?' y
-expect_exit 0
+exit_with_yes

@@ -17,6 +17,8 @@ import time
 from Xlib import X, Xatom, display, error
 from Xlib.protocol import event
 
+from xwait import fail
+
 d = display.Display()
 root = d.screen().root
 CLIPBOARD = d.intern_atom("CLIPBOARD")
@@ -35,7 +37,7 @@ window = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, X.InputOnly, X.Copy
 window.set_selection_owner(CLIPBOARD_MANAGER, X.CurrentTime)
 d.sync()
 if d.get_selection_owner(CLIPBOARD_MANAGER) != window:
-    sys.exit("slow_manager: cannot own CLIPBOARD_MANAGER")
+    fail("cannot own CLIPBOARD_MANAGER")
 print("ready", flush=True)
 
 saving = None  # the SAVE_TARGETS request being worked on

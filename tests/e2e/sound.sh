@@ -100,14 +100,10 @@ expect_bells 2 "the sound is played again, and no X bell, once the server is bac
 # Started without any sound server: the X bell from the first Copy on, and the program ends
 # at once when asked.
 stop_sound_server
-click_strip 704 10
-answer_dialog 'Are you sure\?' y
-expect_exit 0
+exit_with_yes
 start_strip
 take_clipboard
 copy
 expect_clipboard_file "$T/a letter.txt" "Copy works without any sound server"
 expect_bells 3 "the X bell rings when there never was a sound server"
-click_strip 704 10
-answer_dialog 'Are you sure\?' y
-expect_exit 0
+exit_with_yes

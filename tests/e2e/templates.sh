@@ -61,9 +61,7 @@ sleep 0.3
 kill -0 "$STRIP_PID" || fail "No ended the program"
 [ "$(count_visible)" = 1 ] || fail "the question is still open after No"
 pass "No keeps the strip"
-click_strip 704 10
-answer_dialog 'Are you sure\?' y
-expect_exit 0
+exit_with_yes
 
 # Closed by the window manager, the program ends too.
 if [ "$WM_CLOSES" = yes ]; then

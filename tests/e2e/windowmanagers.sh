@@ -142,16 +142,12 @@ work_area() {
 # Whether the panels have taken their room: the work area is no longer the whole screen.
 panels_placed() { [ -n "$(work_area)" ] && [ "$(work_area)" != "0 0 1280 800" ]; }
 
-# GNOME Shell's overview, as the shell tells it on the session bus.
-overview_active() {
+# Whether GNOME Shell's overview is shown (true) or not (false), as the shell tells it on the
+# session bus.
+overview_is() {
     gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>/dev/null |
-        grep -q true
-}
-overview_inactive() {
-    gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>/dev/null |
-        grep -q false
+        grep -q "$1"
 }
 
 panel_windows() { xdotool search --onlyvisible --class "^$SESSION_CLASS\$" 2>/dev/null | wc -l; }
@@ -210,9 +206,9 @@ start_session() {
         fail "the $E2E_WM session's panels took no room: $(work_area); $(tail -n 5 "$E2E_WORK/wm.log")"
     if [ "$E2E_WM" = gnome ]; then
         # The shell starts in its overview, which takes every click until it is left.
-        wait_for 200 overview_active || fail "GNOME Shell did not show its overview"
+        wait_for 200 overview_is true || fail "GNOME Shell did not show its overview"
         xdotool key Escape
-        wait_for 100 overview_inactive || fail "GNOME Shell did not leave its overview"
+        wait_for 100 overview_is false || fail "GNOME Shell did not leave its overview"
     fi
     # Up is not yet settled: the panels fill in their buttons after they take their room.
     sleep 1
@@ -222,7 +218,7 @@ start_session() {
 # Whether a click on the panel's first button has reached it.
 panel_answered() {
     case $SESSION_ANSWER in
-    overview) overview_active ;;
+    overview) overview_is true ;;
     menu) [ "$(panel_windows)" -gt "$PANEL_WINDOWS_BEFORE" ] ;;
     cinnamon) cinnamon_menu_open ;;
     esac
@@ -245,7 +241,7 @@ click_panel_first_button() {
     pass "a click on the panel's first button reaches the panel"
     xdotool key Escape
     case $SESSION_ANSWER in
-    overview) wait_for 100 overview_inactive || fail "the overview did not close" ;;
+    overview) wait_for 100 overview_is false || fail "the overview did not close" ;;
     menu) wait_for 40 panel_menu_closed || fail "the panel's menu did not close" ;;
     cinnamon) wait_for 40 cinnamon_menu_closed || fail "Cinnamon's menu did not close" ;;
     esac
@@ -273,11 +269,11 @@ start_nested_gnome_session() {
         fail "the nested GNOME Shell did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
     # Its overview, open at the start, is left through the shell's own interface: keys typed
     # into the X server around it do not reach it.
-    wait_for 200 overview_active || fail "GNOME Shell did not show its overview"
+    wait_for 200 overview_is true || fail "GNOME Shell did not show its overview"
     gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
         >/dev/null
-    wait_for 100 overview_inactive || fail "GNOME Shell did not leave its overview"
+    wait_for 100 overview_is false || fail "GNOME Shell did not leave its overview"
 
     E2E_SCREEN_DISPLAY=$DISPLAY
     local window

@@ -1,12 +1,15 @@
 """What the end-to-end tests' small X clients share: ending with a message, and waiting a bounded
 time for an event."""
+import os
 import select
 import sys
 import time
 
 
-def fail(name, message):
-    print("%s: %s" % (name, message), file=sys.stderr)
+def fail(message):
+    """Ends the script with status 1, its name and the message on standard error."""
+    print("%s: %s" % (os.path.splitext(os.path.basename(sys.argv[0]))[0], message),
+          file=sys.stderr)
     sys.exit(1)
 
 

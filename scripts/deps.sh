@@ -20,13 +20,13 @@ test_packages=(
     xfce4-settings procps                           # a clipboard manager for the keeper's test
     imagemagick                                     # screenshots: is the strip seen
     gnome-shell gnome-session-bin gnome-settings-daemon      # full sessions, panels and all:
-    xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME Shell, Xfce and MATE
+    xfwm4 xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME Shell, Xfce and MATE
     fuse3 python3-fusepy                            # a network share that stops answering
     xsel python3-gi gir1.2-gtk-3.0                  # more programs that paste: xsel, GTK 3
     python3-xlib util-linux                         # readers that break the rules, prlimit
 )
 desktop_packages=(
-    xfwm4 icewm fluxbox i3-wm         # further window managers
+    icewm fluxbox i3-wm               # further window managers
     plasma-workspace plasma-desktop   # KDE Plasma's session, panel and all (3 to 5 minutes)
     cinnamon                          # Cinnamon's (2 to 3 minutes)
 )

@@ -67,24 +67,33 @@ done
 
 value() { grep -m1 "^$2=" "$work/$1.probe" | cut -d= -f2- || true; }
 seen() { grep -m1 "^$2=" "$work/$1.seen" | cut -d= -f2- || true; }
+version_of() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null | sed 's/-[^-]*$//; s/^[0-9]*://'; }
 version() {
-    local package
-    package=$(bash -c "source tests/e2e/windowmanagers.sh && e2e_wm_table" | awk -v wm="$1" '$1 == wm {print $8}')
-    dpkg-query -W -f='${Version}' "$package" 2>/dev/null | sed 's/-[^-]*$//; s/^[0-9]*://'
+    version_of "$(bash -c "source tests/e2e/windowmanagers.sh && e2e_wm_table" | awk -v wm="$1" '$1 == wm {print $8}')"
 }
+wm_title() { echo "$1 $(version "$1")"; }
 
-table() {
-    local row wm
+# A table with a column for each name after the first two arguments: its heading is what $1
+# prints for the name, and each row's cell what $2 prints for the name and the row's key. The
+# rows come on standard input as key|label.
+columns_table() {
+    local heading=$1 cell=$2 name key label
+    shift 2
     printf '| |'
-    for wm in "${wms[@]}"; do printf ' %s %s |' "$wm" "$(version "$wm")"; done
+    for name in "$@"; do printf ' %s |' "$("$heading" "$name")"; done
     printf '\n|---|'
-    for wm in "${wms[@]}"; do printf -- '---|'; done
+    for name in "$@"; do printf -- '---|'; done
     printf '\n'
     while IFS='|' read -r key label; do
         printf '| %s |' "$label"
-        for wm in "${wms[@]}"; do printf ' %s |' "$(value "$wm" "$key")"; done
+        for name in "$@"; do printf ' %s |' "$("$cell" "$name" "$key")"; done
         printf '\n'
-    done <<'ROWS'
+    done
+}
+
+table() {
+    local wm
+    columns_table wm_title value "${wms[@]}" <<'ROWS'
 type|window type the strip asks for
 start|where it maps (rule: 3,3 714x24)
 above|always-on-top state
@@ -105,8 +114,6 @@ ROWS
         "$(version mutter)" "$wayland_result"
 }
 
-version_of() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null | sed 's/-[^-]*$//; s/^[0-9]*://'; }
-
 # A session's name in the table, with the versions of what it is made of.
 session_title() {
     local label packages package title=""
@@ -125,17 +132,8 @@ session_title() {
 }
 
 session_table() {
-    local session
-    printf '\n| |'
-    for session in "${sessions[@]}"; do printf ' %s |' "$(session_title "$session")"; done
-    printf '\n|---|'
-    for session in "${sessions[@]}"; do printf -- '---|'; done
     printf '\n'
-    while IFS='|' read -r key label; do
-        printf '| %s |' "$label"
-        for session in "${sessions[@]}"; do printf ' %s |' "$(seen "$session" "$key")"; done
-        printf '\n'
-    done <<'ROWS'
+    columns_table session_title seen "${sessions[@]}" <<'ROWS'
 work_area|work area the panels leave
 start|where it maps (rule: the work area's top-left + 3,3)
 seen_at_start|seen there, not under a panel

@@ -32,14 +32,20 @@ i3       0.5    0     i3     no      no      yes    i3-wm    i3 -c @I3CONFIG@
 TABLE
 }
 
+# Reads into E2E_ROW the row, of the table that $1 prints, of the window manager or session
+# called $E2E_WM; $2 says which of the two the table lists.
+e2e_table_row() {
+    E2E_ROW=$("$1" | awk -v name="$E2E_WM" '$1 == name')
+    [ -n "$E2E_ROW" ] || fail "no $2 called '$E2E_WM' in the table"
+}
+
 # Reads the chosen window manager's row into WM_SETTLE, WM_ENTER, WM_SWITCH,
 # WM_REFOCUS, WM_EXTENTS, WM_CLOSES, WM_PACKAGE and WM_COMMAND (an array).
 e2e_wm_read() {
     local row
-    row=$(e2e_wm_table | awk -v wm="$E2E_WM" '$1 == wm')
-    [ -n "$row" ] || fail "no window manager called '$E2E_WM' in the table"
+    e2e_table_row e2e_wm_table "window manager"
     read -r _ WM_SETTLE WM_ENTER WM_SWITCH WM_REFOCUS WM_EXTENTS WM_CLOSES \
-        WM_PACKAGE row <<<"$row"
+        WM_PACKAGE row <<<"$E2E_ROW"
     read -r -a WM_COMMAND <<<"${row//@I3CONFIG@/$E2E_WORK/i3.config}"
 }
 
@@ -117,11 +123,9 @@ TABLE
 # Reads the chosen session's row into WM_SETTLE, WM_ENTER, SESSION_ANSWER, SESSION_CLASS,
 # SESSION_FIRST_X, SESSION_FIRST_Y and SESSION_DESKTOP.
 e2e_session_read() {
-    local row
-    row=$(e2e_session_table | awk -v name="$E2E_WM" '$1 == name')
-    [ -n "$row" ] || fail "no session called '$E2E_WM' in the table"
+    e2e_table_row e2e_session_table session
     read -r _ WM_SETTLE WM_ENTER SESSION_ANSWER SESSION_CLASS SESSION_FIRST_X SESSION_FIRST_Y \
-        SESSION_DESKTOP _ <<<"$row"
+        SESSION_DESKTOP _ <<<"$E2E_ROW"
 }
 
 # Starts a D-Bus daemon of the session kind and prints its address; it ends with the test.

@@ -55,17 +55,17 @@ awk -F, -v process="$out/process.txt" '
             v["memory_idle"], v["memory_bare"], v["memory_idle"] - v["memory_bare"]
         printf "| peak memory with a 100 MB template (its size) | %.0f MB | 100 MB | %.2fx | at most 4x |\n",
             v["memory_100mb"], v["memory_100mb"] / 100
-        printf "| Yes to the program's end, a text copied (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
+        printf "| Yes to the program'"'"'s end, a text copied (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
             v["exit_copied"], v["exit_nothing"], v["exit_copied"] / v["exit_nothing"]
-        printf "| Yes to the program's end, a 10 MB text copied (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
+        printf "| Yes to the program'"'"'s end, a 10 MB text copied (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
             v["exit_10mb_copied"], v["exit_10mb_nothing"], v["exit_10mb_copied"] / v["exit_10mb_nothing"]
         printf "| Yes to the program'"'"'s end, a 10 MB text copied (a short text copied) | %.0f ms | %.0f ms | %.2fx | at most 1.5x |\n",
             v["exit_10mb"], v["exit_short"], v["exit_10mb"] / v["exit_short"]
-        printf "| Yes to the program's end, a manager that never answers (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
+        printf "| Yes to the program'"'"'s end, a manager that never answers (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
             v["exit_silent"], v["exit_nothing"], v["exit_silent"] / v["exit_nothing"]
-        printf "| clipboard keeper's peak memory (half the bare Qt strip) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
+        printf "| clipboard keeper'"'"'s peak memory (half the bare Qt strip) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
             v["keeper_memory"], v["memory_bare"] / 2, v["keeper_memory"] / (v["memory_bare"] / 2)
-        printf "| clipboard keeper's peak memory, 10 MB text (half the bare strip + 10 MB) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
+        printf "| clipboard keeper'"'"'s peak memory, 10 MB text (half the bare strip + 10 MB) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
             v["keeper_memory_10mb"], v["memory_bare"] / 2 + 10, v["keeper_memory_10mb"] / (v["memory_bare"] / 2 + 10)
         row("xclip reads 10 MB from the clipboard keeper, the strip running (xclip to xclip)", "read_running", "read_floor", "at most 1.5x", "ms")
         row("xclip reads 10 MB from the clipboard keeper, the strip ended (xclip to xclip)", "read_after_exit", "read_floor", "at most 1.5x", "ms")
@@ -74,5 +74,5 @@ awk -F, -v process="$out/process.txt" '
         printf "| clipboard keeper'"'"'s memory, 10 MB text, once those readers have gone (with the text alone) | %.1f MB | %.1f MB | %+.1f MB | back to it |\n",
             v["owner_memory_after"], v["owner_memory_before"], v["owner_memory_after"] - v["owner_memory_before"]
         printf "| another program copies until the clipboard keeper has ended | %.0f ms | | | within 1 s |\n", v["keeper_end"]
-        printf "| clipboard keeper's CPU over 10 s idle | %d ticks | 0 ticks | | zero |\n", v["keeper_ticks"]
+        printf "| clipboard keeper'"'"'s CPU over 10 s idle | %d ticks | 0 ticks | | zero |\n", v["keeper_ticks"]
     }' "$out/inprocess.csv"

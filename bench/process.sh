@@ -101,7 +101,9 @@ xclip_time() {
     local file=$1 size t0 t1 pid
     size=$(stat -c %s "$file")
     t0=$(now_ms)
-    xclip -selection clipboard -i -loops 1 "$file" &
+    # In the foreground (-quiet), so that it is the process killed below; xclip otherwise forks a
+    # server that keeps this function's output open until it next loses the clipboard.
+    xclip -quiet -selection clipboard -i -loops 1 "$file" >/dev/null 2>&1 &
     pid=$!
     until [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = "$size" ]; do :; done
     t1=$(now_ms)

@@ -124,13 +124,16 @@ idle_ticks() {
     echo $((after - before))
 }
 
-# Peak resident memory in megabytes of a program that runs until it is closed two seconds in.
+# Peak resident memory in megabytes of a program two seconds after its window shows, read before
+# it is closed: the strip's exit question, which some window managers make the only way out,
+# would otherwise count too.
 peak_mb() {
-    local report=$E2E_WORK/time.txt pid
-    /usr/bin/time -v -o "$report" "$@" >/dev/null 2>&1 &
+    local pid peak
+    "$@" >/dev/null 2>&1 &
     pid=$!
     wait_for 100 sh -c 'xdotool search --onlyvisible --classname "^(pastewren|bare_strip)\$" | grep -q .'
     sleep 2
+    peak=$(awk '/VmHWM/ {printf "%.1f\n", $2 / 1024}' "/proc/$pid/status")
     if [ "$WM_CLOSES" = no ] && [ "$(basename "$1")" = pastewren ]; then
         # This window manager keeps a dock open when asked to close it: the strip is quit
         # through its own question instead.
@@ -143,7 +146,7 @@ peak_mb() {
         done
     fi
     wait "$pid" 2>/dev/null || true
-    awk -F': ' '/Maximum resident set size/ {printf "%.1f\n", $2 / 1024}' "$report"
+    echo "$peak"
 }
 
 # The keeper serving the clipboard now, if any: the owner's process, when it is a keeper.

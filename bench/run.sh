@@ -6,7 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/tests}
 scripts/deps.sh test
-scripts/deps.sh time
 [ -x "$build/bench/pastewren_bench" ] || {
     echo "no benchmarks in $build: run scripts/test.sh first" >&2
     exit 1

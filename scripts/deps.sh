@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pastewren needs, and only those that are missing, so it is quick
 # and safe to run again. "run" is enough to build and start the strip; "test" adds what the
-# tests, the benchmarks and the packaging checks use; "time" what the benchmarks add;
-# "desktops" the further window managers and desktops that scripts/desktops-table.sh tries the
+# tests, the benchmarks and the packaging checks use; "desktops" the further window managers and desktops that scripts/desktops-table.sh tries the
 # strip under; "windows" what building the Windows program and running it under Wine take.
 set -euo pipefail
 
@@ -41,11 +40,10 @@ windows_packages=(
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-time) wanted=(time) ;; # the benchmarks' peak-memory readings
 desktops) wanted=("${run_packages[@]}" "${test_packages[@]}" "${desktop_packages[@]}") ;;
 windows) wanted=("${run_packages[@]}" "${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 [run|test|time|desktops|windows]" >&2
+    echo "usage: $0 [run|test|desktops|windows]" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pastewren needs, and only those that are missing, so it is quick
 # and safe to run again. "run" is enough to build and start the strip; "test" adds what the
-# tests, the benchmarks and the packaging checks use; "desktops" the further window managers and desktops that scripts/desktops-table.sh tries the
-# strip under; "windows" what building the Windows program and running it under Wine take.
+# tests, the benchmarks and the packaging checks use; "desktops" the further window managers
+# and desktops that scripts/desktops-table.sh tries the strip under; "windows" what building
+# the Windows program and running it under Wine take.
 set -euo pipefail
 
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev)

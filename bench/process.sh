@@ -138,7 +138,7 @@ peak_mb() {
         # This window manager keeps a dock open when asked to close it: the strip is quit
         # through its own question instead.
         STRIP_WID=$(xdotool search --onlyvisible --classname '^pastewren$' | head -n 1)
-        answer_exit_yes
+        answer_exit y
     else
         wmctrl -c "" >/dev/null 2>&1 || true
         for w in $(xdotool search --onlyvisible --classname '^(pastewren|bare_strip)$' 2>/dev/null); do

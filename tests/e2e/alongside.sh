@@ -54,8 +54,7 @@ drag 603 15 703 115
 expect_focus_kept "a drag"
 
 # The Exit question takes the focus for its answer and gives it back.
-click_strip 704 10
-answer_dialog 'Are you sure\?' Escape
+answer_exit Escape
 wait_menus_closed
 kill -0 "$STRIP_PID" || fail "Escape ended the program"
 if [ "$WM_REFOCUS" = yes ]; then

@@ -267,15 +267,15 @@ expect_pasted_bytes() {
 # Waits until the clipboard, read by another program, holds exactly the given file's bytes.
 expect_clipboard_file() { expect_pasted_bytes 60 clipboard "$@"; }
 
-# Exit on the strip, and Yes to its question.
-answer_exit_yes() {
+# Exit on the strip, and the given key (y, n, Escape) to its question.
+answer_exit() {
     click_strip 704 10
-    answer_dialog 'Are you sure\?' y
+    answer_dialog 'Are you sure\?' "$1"
 }
 
-# ... and the program ends with status 0.
+# Exit, Yes, and the program ends with status 0.
 exit_with_yes() {
-    answer_exit_yes
+    answer_exit y
     expect_exit 0
 }
 

@@ -83,7 +83,7 @@ click_strip 689 10
 expect_clipboard_file "$before" "Copy leaves the clipboard as it was: no template could be read"
 expect_bells 0 "and makes no sound"
 
-answer_exit_yes
+answer_exit y
 wait_for 10 sh -c "! xdotool search --onlyvisible --classname '^$STRIP_CLASS\$' | grep -q ." ||
     fail "the strip stayed on screen after Exit"
 pass "Exit takes the strip off the screen while a read is stuck in the share"

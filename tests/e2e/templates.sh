@@ -55,8 +55,7 @@ click_strip 689 10
 expect_clipboard_file "$T/b greeting.txt" "a UTF-8 template is copied byte for byte"
 
 # End, then No: nothing happens. End, then Yes: the program ends with status 0.
-click_strip 704 10
-answer_dialog 'Are you sure\?' n
+answer_exit n
 sleep 0.3
 kill -0 "$STRIP_PID" || fail "No ended the program"
 [ "$(count_visible)" = 1 ] || fail "the question is still open after No"

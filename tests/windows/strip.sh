@@ -62,8 +62,7 @@ expect_clipboard_file "$E2E_WORK/utf8" "a UTF-8 template with a non-ASCII name i
 expect_windows_clipboard "$E2E_WORK/utf8" "a Windows program pastes the UTF-8 template's text"
 
 # Exit asks first: No keeps the strip, and once activated it is still on top.
-click_strip 704 10
-answer_dialog 'Are you sure\?' n
+answer_exit n
 wait_menus_closed
 kill -0 "$STRIP_PID" || fail "No ended the program"
 pass "No keeps the strip"

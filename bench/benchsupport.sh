@@ -18,10 +18,9 @@ ended() {
 
 # Milliseconds from the Yes to "Are you sure you wish to exit?" to the end of the running strip.
 time_exit() {
-    local dialog t0 t1
+    local t0 t1
     click_strip 704 10
-    dialog=$(wait_window_named 'Are you sure\?')
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    focus_dialog 'Are you sure\?'
     sleep 0.2
     t0=$(now_ms)
     xdotool key y

@@ -14,8 +14,7 @@ xterm -geometry 60x10+100+200 -title typing-here 2>/dev/null &
 E2E_PIDS+=($!)
 typing=$(wait_window_named typing-here) || fail "xterm did not appear"
 xdotool windowactivate "$typing" 2>/dev/null || true
-wait_for 40 sh -c "[ \$((\$(xdotool getwindowfocus))) = \$(($typing)) ]" ||
-    fail "the xterm did not get the focus"
+wait_for 40 has_focus "$typing" || fail "the xterm did not get the focus"
 wm_settle
 
 expect_focus_kept() {

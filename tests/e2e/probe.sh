@@ -35,7 +35,7 @@ xterm_pid=$!
 E2E_PIDS+=($xterm_pid)
 typing=$(wait_window_named typing-here) || fail "xterm did not appear"
 xdotool windowactivate "$typing" 2>/dev/null || true
-wait_for 40 sh -c "[ \$((\$(xdotool getwindowfocus))) = \$(($typing)) ]" || true
+wait_for 40 has_focus "$typing" || true
 wm_settle
 click_strip 689 10
 sleep 0.3

@@ -75,9 +75,8 @@ done
 
 # The message boxes, read with Ctrl+C as a Windows user can.
 read_box() {
-    local title=$1 expected=$2 what=$3 dialog
-    dialog=$(wait_window_named "$title") || fail "no box titled '$title'"
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    local title=$1 expected=$2 what=$3
+    focus_dialog "$title"
     xdotool key ctrl+c
     expect_windows_clipboard "$expected" "$what"
     xdotool key Return

@@ -71,8 +71,7 @@ expect_geometry "3 3 714 24" "the strip is still at 3,3 px, 714 x 24 px"
 
 # Ctrl+C copies a Windows message box's text, as it does in every Windows program.
 click_strip 704 10
-dialog=$(wait_window_named 'Are you sure\?') || fail "no question"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+focus_dialog 'Are you sure\?'
 xdotool key ctrl+c
 printf -- '---------------------------\r\nAre you sure?\r\n---------------------------\r\nAre you sure you wish to exit?\r\n---------------------------\r\n&Yes   &No   \r\n---------------------------\r\n' >"$E2E_WORK/question"
 expect_windows_clipboard "$E2E_WORK/question" "the question reads \"Are you sure you wish to exit?\""

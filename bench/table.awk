@@ -5,10 +5,18 @@ BEGIN {
     while ((getline line < process) > 0) { split(line, f, " "); v[f[1]] = f[2] }
 }
 $1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); v[name] = $3 }
-function row(what, ours, floor, goal, unit) {
-    printf "| %s | %.3g %s | %.3g %s | %.2fx | %s |\n", what, v[ours], unit, v[floor], unit,
-        v[ours] / v[floor], goal
+# One row: the two values in the same format and unit, then how they compare.
+function cells(what, ours, floor, fmt, unit, compared, goal) {
+    printf "| %s | " fmt " %s | " fmt " %s | %s | %s |\n", what, ours, unit, floor, unit, compared, goal
 }
+function ratio_row(what, ours, floor, fmt, unit, goal) {
+    cells(what, ours, floor, fmt, unit, sprintf("%.2fx", ours / floor), goal)
+}
+function difference_row(what, ours, floor, fmt, unit, difference, goal) {
+    cells(what, ours, floor, fmt, unit, sprintf(difference " %s", ours - floor, unit), goal)
+}
+# A row of two results named by their keys, to three significant digits.
+function row(what, ours, floor, goal, unit) { ratio_row(what, v[ours], v[floor], "%.3g", unit, goal) }
 END {
     print "| What | Pastewren | Floor | Ratio | Goal |"
     print "|---|---|---|---|---|"
@@ -26,33 +34,33 @@ END {
     row("start to strip mapped, 10,000 templates", "start_10k", "start_bare", "at most 1.3x", "ms")
     row("drop-down click to list shown, 10,000 templates (10 templates)", "dropdown_10k", "dropdown_10", "at most 2x", "ms")
     row("Copy 10 MB until another program has it (xclip to xclip)", "copy_10mb", "copy_xclip", "at most 2x", "ms")
-    printf "| Copy's handler with the desktop's bell sound (with the X bell) | %.3g ms | %.3g ms | %+.2f ms | at most +5 ms |\n",
-        v["copy_sound"], v["copy_xbell"], v["copy_sound"] - v["copy_xbell"]
-    printf "| the first Copy's handler with the sound (sound server reached on its own thread) | %.3g ms | %.3g ms | %+.2f ms | |\n",
-        v["copy_first_sound"], v["copy_xbell"], v["copy_first_sound"] - v["copy_xbell"]
-    printf "| idle CPU over 10 s | %d ticks | 0 ticks | | zero |\n", v["idle_ticks"]
-    printf "| peak memory, idle (bare Qt strip) | %.1f MB | %.1f MB | +%.1f MB | at most +3 MB |\n",
-        v["memory_idle"], v["memory_bare"], v["memory_idle"] - v["memory_bare"]
-    printf "| peak memory with a 100 MB template (its size) | %.0f MB | 100 MB | %.2fx | at most 4x |\n",
-        v["memory_100mb"], v["memory_100mb"] / 100
-    printf "| Yes to the program's end, a text copied (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
-        v["exit_copied"], v["exit_nothing"], v["exit_copied"] / v["exit_nothing"]
-    printf "| Yes to the program's end, a 10 MB text copied (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
-        v["exit_10mb_copied"], v["exit_10mb_nothing"], v["exit_10mb_copied"] / v["exit_10mb_nothing"]
-    printf "| Yes to the program's end, a 10 MB text copied (a short text copied) | %.0f ms | %.0f ms | %.2fx | at most 1.5x |\n",
-        v["exit_10mb"], v["exit_short"], v["exit_10mb"] / v["exit_short"]
-    printf "| Yes to the program's end, a manager that never answers (nothing copied) | %.0f ms | %.0f ms | %.2fx | within 300 ms |\n",
-        v["exit_silent"], v["exit_nothing"], v["exit_silent"] / v["exit_nothing"]
-    printf "| clipboard keeper's peak memory (half the bare Qt strip) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
-        v["keeper_memory"], v["memory_bare"] / 2, v["keeper_memory"] / (v["memory_bare"] / 2)
-    printf "| clipboard keeper's peak memory, 10 MB text (half the bare strip + 10 MB) | %.1f MB | %.1f MB | %.2fx | at most 1x |\n",
-        v["keeper_memory_10mb"], v["memory_bare"] / 2 + 10, v["keeper_memory_10mb"] / (v["memory_bare"] / 2 + 10)
+    difference_row("Copy's handler with the desktop's bell sound (with the X bell)",
+        v["copy_sound"], v["copy_xbell"], "%.3g", "ms", "%+.2f", "at most +5 ms")
+    difference_row("the first Copy's handler with the sound (sound server reached on its own thread)",
+        v["copy_first_sound"], v["copy_xbell"], "%.3g", "ms", "%+.2f", "")
+    cells("idle CPU over 10 s", v["idle_ticks"], 0, "%d", "ticks", "", "zero")
+    difference_row("peak memory, idle (bare Qt strip)", v["memory_idle"], v["memory_bare"], "%.1f", "MB",
+        "%+.1f", "at most +3 MB")
+    ratio_row("peak memory with a 100 MB template (its size)", v["memory_100mb"], 100, "%.0f", "MB",
+        "at most 4x")
+    ratio_row("Yes to the program's end, a text copied (nothing copied)", v["exit_copied"],
+        v["exit_nothing"], "%.0f", "ms", "within 300 ms")
+    ratio_row("Yes to the program's end, a 10 MB text copied (nothing copied)", v["exit_10mb_copied"],
+        v["exit_10mb_nothing"], "%.0f", "ms", "within 300 ms")
+    ratio_row("Yes to the program's end, a 10 MB text copied (a short text copied)", v["exit_10mb"],
+        v["exit_short"], "%.0f", "ms", "at most 1.5x")
+    ratio_row("Yes to the program's end, a manager that never answers (nothing copied)",
+        v["exit_silent"], v["exit_nothing"], "%.0f", "ms", "within 300 ms")
+    ratio_row("clipboard keeper's peak memory (half the bare Qt strip)", v["keeper_memory"],
+        v["memory_bare"] / 2, "%.1f", "MB", "at most 1x")
+    ratio_row("clipboard keeper's peak memory, 10 MB text (half the bare strip + 10 MB)",
+        v["keeper_memory_10mb"], v["memory_bare"] / 2 + 10, "%.1f", "MB", "at most 1x")
     row("xclip reads 10 MB from the clipboard keeper, the strip running (xclip to xclip)", "read_running", "read_floor", "at most 1.5x", "ms")
     row("xclip reads 10 MB from the clipboard keeper, the strip ended (xclip to xclip)", "read_after_exit", "read_floor", "at most 1.5x", "ms")
-    printf "| clipboard keeper's memory, 10 MB text, at most under readers that break the rules (with the text alone) | %.1f MB | %.1f MB | %+.1f MB | at most +12 MB |\n",
-        v["owner_memory_peak"], v["owner_memory_before"], v["owner_memory_peak"] - v["owner_memory_before"]
-    printf "| clipboard keeper's memory, 10 MB text, once those readers have gone (with the text alone) | %.1f MB | %.1f MB | %+.1f MB | back to it |\n",
-        v["owner_memory_after"], v["owner_memory_before"], v["owner_memory_after"] - v["owner_memory_before"]
+    difference_row("clipboard keeper's memory, 10 MB text, at most under readers that break the rules (with the text alone)",
+        v["owner_memory_peak"], v["owner_memory_before"], "%.1f", "MB", "%+.1f", "at most +12 MB")
+    difference_row("clipboard keeper's memory, 10 MB text, once those readers have gone (with the text alone)",
+        v["owner_memory_after"], v["owner_memory_before"], "%.1f", "MB", "%+.1f", "back to it")
     printf "| another program copies until the clipboard keeper has ended | %.0f ms | | | within 1 s |\n", v["keeper_end"]
-    printf "| clipboard keeper's CPU over 10 s idle | %d ticks | 0 ticks | | zero |\n", v["keeper_ticks"]
+    cells("clipboard keeper's CPU over 10 s idle", v["keeper_ticks"], 0, "%d", "ticks", "", "zero")
 }

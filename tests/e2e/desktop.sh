@@ -190,14 +190,14 @@ wait_window_named() {
 # Whether the window has the keyboard focus, as the X server has it.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]; }
 
-# Waits for a dialog with this title and gives it the focus; sets DIALOG to its id. A window
-# manager can report the dialog active before the server sends it the keys (KWin under load):
-# a key pressed in between is lost, so this waits for the focus itself.
+# Waits for a dialog with this title and gives it the focus. A window manager can report the
+# dialog active before the server sends it the keys (KWin under load): a key pressed in between
+# is lost, so this waits for the focus itself.
 focus_dialog() {
-    local title=$1
-    DIALOG=$(wait_window_named "$title") || fail "no dialog titled '$title'"
-    xdotool windowactivate "$DIALOG" 2>/dev/null || true
-    wait_for 40 has_focus "$DIALOG" || fail "the dialog '$title' did not get the focus"
+    local title=$1 dialog
+    dialog=$(wait_window_named "$title") || fail "no dialog titled '$title'"
+    xdotool windowactivate "$dialog" 2>/dev/null || true
+    wait_for 40 has_focus "$dialog" || fail "the dialog '$title' did not get the focus"
 }
 
 # Waits for a dialog with this title, gives it the focus and answers it with a key.

@@ -35,6 +35,8 @@ public:
     void PrepareStripWindow(QWidget* window) override { m_real.PrepareStripWindow(window); }
     void SetTopMost(QWidget* window, bool onTop) override { m_real.SetTopMost(window, onTop); }
     QList<ScreenArea> Screens() override { return m_real.Screens(); }
+    void BeginKeyboardPick(QWidget*) override {}
+    void EndKeyboardPick() override {}
     void ShowPopupMenu(QMenu*, QPointF) override {}
     MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageButtons,
                               MessageIcon) override

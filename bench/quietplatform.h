@@ -15,6 +15,8 @@ public:
     void PrepareStripWindow(QWidget*) override {}
     void SetTopMost(QWidget*, bool) override {}
     QList<ScreenArea> Screens() override { return {{{0, 0, 19200, 12000}, {0, 0, 19200, 12000}}}; }
+    void BeginKeyboardPick(QWidget*) override {}
+    void EndKeyboardPick() override {}
     void ShowPopupMenu(QMenu*, QPointF) override {}
     MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageButtons,
                               MessageIcon) override

@@ -51,6 +51,13 @@ public:
     // and its work area as the desktop has it now (panels, docks and monitors come and go).
     virtual QList<ScreenArea> Screens() = 0;
 
+    // The template list is about to open at the user's key (pastewren --pick) rather than a
+    // click: its keys must reach it, while the program the user types in keeps the focus, or
+    // gets it back once the list has closed (EndKeyboardPick).
+    virtual void BeginKeyboardPick(QWidget* list) = 0;
+    // The list opened by BeginKeyboardPick has closed.
+    virtual void EndKeyboardPick() = 0;
+
     // Shows the menu at the given point of the virtual desktop, in twips, and returns once it
     // has closed; a chosen item has run its command by then.
     virtual void ShowPopupMenu(QMenu* menu, QPointF at) = 0;

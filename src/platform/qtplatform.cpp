@@ -180,6 +180,10 @@ QList<ScreenArea> QtPlatform::Screens()
     return areas;
 }
 
+void QtPlatform::BeginKeyboardPick(QWidget*) {}
+
+void QtPlatform::EndKeyboardPick() {}
+
 void QtPlatform::ShowPopupMenu(QMenu* menu, QPointF at)
 {
     menu->exec(QPoint(TwipsToPixels(at.x()), TwipsToPixels(at.y())));

@@ -31,6 +31,8 @@ public:
     void SetTopMost(QWidget* window, bool onTop) override;
     QList<ScreenArea> Screens() override;
 
+    void BeginKeyboardPick(QWidget* list) override;
+    void EndKeyboardPick() override;
     void ShowPopupMenu(QMenu* menu, QPointF at) override;
     MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
                               MessageButtons buttons, MessageIcon icon) override;

@@ -235,6 +235,11 @@ void frmPastewren::Form_DblClick(const PointerAt& at)
     SetFrame(CollapseOrExpand(frame, WorkAreaAt(at.onScreen), Measures(), lngFullWidth));
 }
 
+void frmPastewren::Form_Pick()
+{
+    cmbSelectionList->showPopup();
+}
+
 StripMeasures frmPastewren::Measures() const
 {
     const TwipRect caption = ControlRect(picCaption);

@@ -50,6 +50,10 @@ public:
     void Form_MouseMove(const PointerAt& at);
     void Form_MouseUp(Qt::MouseButton button, const PointerAt& at);
     void Form_DblClick(const PointerAt& at);
+    // The user asked for the template list from the keyboard (pastewren --pick): it opens ready
+    // for typing, Enter copies the highlighted template at once, and the keyboard goes back to
+    // the program the user types in when it closes.
+    void Form_Pick();
 
     // The template chooser and the buttons.
     void RefreshTemplateList();

@@ -47,6 +47,16 @@ QList<ScreenArea> FakePlatform::Screens()
     return screens;
 }
 
+void FakePlatform::BeginKeyboardPick(QWidget*)
+{
+    calls << QStringLiteral("BeginKeyboardPick");
+}
+
+void FakePlatform::EndKeyboardPick()
+{
+    calls << QStringLiteral("EndKeyboardPick");
+}
+
 void FakePlatform::ShowPopupMenu(QMenu* menu, QPointF at)
 {
     calls << QStringLiteral("ShowPopupMenu");

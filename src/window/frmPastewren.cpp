@@ -194,7 +194,7 @@ void frmPastewren::Form_MouseDown(Qt::MouseButton button, const PointerAt& at)
 {
     if (button == Qt::RightButton) {
         blnLeftPress = false;
-        ShowPopupMenu(at.onScreen);
+        ShowPopupMenu(popupMenu->mnuHelp, at.onScreen);
     } else if (button == Qt::LeftButton) {
         blnLeftPress = true;
         blnDragging = true;
@@ -469,14 +469,25 @@ void frmPastewren::Exit()
 
 // ---- Popup menu ---------------------------------------------------------------------------
 
-void frmPastewren::ShowPopupMenu(QPointF at)
+void frmPastewren::ShowPopupMenu(QMenu* menu, QPointF at)
 {
     // The menu opens at once with the snippets it had; the new listing fills it when it
     // arrives, even while it is open.
     m_library->List(LibraryReader::Folder::Snippets);
     if (!m_library->IsAnswering(LibraryReader::Folder::Snippets))
         popupMenu->ShowNotAnswering();
-    m_platform.ShowPopupMenu(popupMenu->mnuHelp, at);
+    m_platform.ShowPopupMenu(menu, at);
+}
+
+void frmPastewren::Form_PickSnippet()
+{
+    // One menu at a time: a second request while one is open leaves it as it is.
+    if (popupMenu->mnuHelp->isVisible() || popupMenu->mnuSnippets->isVisible())
+        return;
+    const TwipRect frame = Frame();
+    m_platform.BeginKeyboardPick(popupMenu->mnuSnippets);
+    ShowPopupMenu(popupMenu->mnuSnippets, QPointF(frame.left, frame.top + frame.height));
+    m_platform.EndKeyboardPick();
 }
 
 void frmPastewren::mnuSnippet_Click(int index)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class QMenu;
 class QPushButton;
 
 namespace pastewren {
@@ -54,6 +55,10 @@ public:
     // for typing, Enter copies the highlighted template at once, and the keyboard goes back to
     // the program the user types in when it closes.
     void Form_Pick();
+    // The user asked for the Snippets menu from the keyboard (pastewren --snippets): it opens
+    // below the strip for the arrow keys, and the keyboard goes back to the program the user
+    // types in when it closes.
+    void Form_PickSnippet();
 
     // The template chooser and the buttons.
     void RefreshTemplateList();
@@ -114,7 +119,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void ShowPopupMenu(QPointF at);
+    void ShowPopupMenu(QMenu* menu, QPointF at);
     void Exit();
     void CopyShownText();
     void PutOnClipboard(const QString& text);

@@ -38,6 +38,7 @@ private slots:
     void snippetContents_data();
     void snippetContents();
     void snippetIsReadWhenChosen();
+    void snippetsMenuFromTheKeyboard();
     void choosingLeavesTheStripAlone();
     void missingFolderIsCreatedAgain();
     void snippetsFolderIsAFile();
@@ -179,6 +180,37 @@ void TestPopupMenu::everySnippetCopiesItsOwnFile()
         QCOMPARE(fx.platform.clipboard, "text of [" + name + "]");
     }
     QCOMPARE(fx.platform.beeps, names.size());
+}
+
+void TestPopupMenu::snippetsMenuFromTheKeyboard()
+{
+    StripFixture fx;
+    fx.Write("Snippets/a.txt", "first snippet");
+    fx.Write("Snippets/b.txt", "second snippet");
+    frmPastewren& strip = fx.Show();
+    const TwipRect frame = strip.Frame();
+
+    // The Snippets submenu alone, below the strip's left end, with the platform told that the
+    // keys must reach it; a snippet chosen there is copied as from the whole menu.
+    fx.platform.onPopupMenu = [&](QMenu* popup) {
+        QVERIFY(fx.Settle());
+        QCOMPARE(popup, strip.popupMenu->mnuSnippets);
+        // Asked again while it is open: it stays the one menu.
+        popup->show();
+        strip.Form_PickSnippet();
+        popup->hide();
+        strip.popupMenu->mnuSnippet[1]->trigger();
+    };
+    fx.platform.calls.clear();
+    strip.Form_PickSnippet();
+    QVERIFY(fx.Settle());
+    QCOMPARE(fx.platform.calls.mid(0, 3),
+             QStringList({"BeginKeyboardPick", "ShowPopupMenu", "EndKeyboardPick"}));
+    QCOMPARE(fx.platform.calls.count("ShowPopupMenu"), 1);
+    QCOMPARE(fx.platform.popupPositions,
+             QList<QPointF>{QPointF(frame.left, frame.top + frame.height)});
+    QCOMPARE(fx.platform.clipboard, QString("second snippet"));
+    QCOMPARE(fx.platform.beeps, 1);
 }
 
 void TestPopupMenu::snippetContents_data()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "rules/aboutinfo.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pastewren {
+
+// What the user asked for on the command line.
+enum class CommandAction {
+    StartStrip,   // no option: the strip starts
+    PickTemplate, // --pick: the running strip's template list opens, ready for typing
+    PickSnippet,  // --snippets: the running strip's Snippets menu opens, for the arrow keys
+    ShowHelp,     // --help: the usage on standard output
+    ShowVersion,  // --version: the version on standard output
+    WrongUsage,   // an option or argument the program does not know
+};
+
+struct CommandLine {
+    CommandAction action = CommandAction::StartStrip;
+    // WrongUsage: one line that says what was wrong, to go before the usage.
+    QString problem;
+    // What the toolkit itself reads: a desktop's session manager that brings the strip back
+    // at login starts it with "-session ID".
+    QStringList toolkitArguments;
+};
+
+// The exit status of a command line the program does not understand, as desktop programs have
+// it; a --pick that reaches no strip ends with 1.
+inline constexpr int kWrongUsageStatus = 2;
+
+// Reads the arguments that follow the program's name. Every problem is found before anything
+// runs: an unknown option or a stray argument starts nothing, whatever else is given; --help
+// then --version win over the rest; an option given twice counts once.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The usage, ending with a line break.
+QString UsageText();
+
+// "pastewren 1.0.0", ending with a line break.
+QString VersionText(const ProgramVersion& version);
+
+} // namespace pastewren

@@ -1,0 +1,130 @@
+#include "rules/commandline.h"
+
+#include <QTest>
+
+using namespace pastewren;
+
+Q_DECLARE_METATYPE(pastewren::CommandAction)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void read_data();
+    void read();
+    void versionIsTheBuildsOwn();
+    void usageNamesEveryOption();
+};
+
+void TestCommandLine::read_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandAction>("action");
+    // For a wrong usage: what the one-line message must name.
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QStringList>("toolkit");
+
+    const auto start = CommandAction::StartStrip;
+    const auto pick = CommandAction::PickTemplate;
+    const auto snippets = CommandAction::PickSnippet;
+    const auto help = CommandAction::ShowHelp;
+    const auto version = CommandAction::ShowVersion;
+    const auto wrong = CommandAction::WrongUsage;
+    const QStringList none;
+
+    QTest::newRow("nothing") << none << start << "" << none;
+    QTest::newRow("--pick") << QStringList{"--pick"} << pick << "" << none;
+    QTest::newRow("--snippets") << QStringList{"--snippets"} << snippets << "" << none;
+    QTest::newRow("--help") << QStringList{"--help"} << help << "" << none;
+    QTest::newRow("-h") << QStringList{"-h"} << help << "" << none;
+    QTest::newRow("--version") << QStringList{"--version"} << version << "" << none;
+
+    QTest::newRow("--pick twice") << QStringList{"--pick", "--pick"} << pick << "" << none;
+    QTest::newRow("--help twice") << QStringList{"--help", "-h"} << help << "" << none;
+    QTest::newRow("--help wins over --pick")
+        << QStringList{"--pick", "--help"} << help << "" << none;
+    QTest::newRow("--help wins over --version")
+        << QStringList{"--version", "--help"} << help << "" << none;
+    QTest::newRow("--version wins over --pick")
+        << QStringList{"--pick", "--version"} << version << "" << none;
+    QTest::newRow("--pick with --snippets")
+        << QStringList{"--snippets", "--pick"} << wrong << "--pick" << none;
+
+    QTest::newRow("unknown long option") << QStringList{"--pik"} << wrong << "'--pik'" << none;
+    QTest::newRow("unknown short option") << QStringList{"-p"} << wrong << "'-p'" << none;
+    QTest::newRow("unknown option beside --help")
+        << QStringList{"--help", "--frobnicate"} << wrong << "'--frobnicate'" << none;
+    QTest::newRow("unknown option beside --pick")
+        << QStringList{"--pick", "--quiet"} << wrong << "'--quiet'" << none;
+    QTest::newRow("an option of another program")
+        << QStringList{"-platform", "offscreen"} << wrong << "'-platform'" << none;
+    QTest::newRow("a value given to --pick")
+        << QStringList{"--pick=letter"} << wrong << "'--pick' takes no value" << none;
+    QTest::newRow("a value given to --version")
+        << QStringList{"--version=2"} << wrong << "'--version' takes no value" << none;
+
+    QTest::newRow("stray argument") << QStringList{"letter"} << wrong << "'letter'" << none;
+    QTest::newRow("stray argument after --pick")
+        << QStringList{"--pick", "letter"} << wrong << "'letter'" << none;
+    QTest::newRow("stray argument before --help")
+        << QStringList{"letter.txt", "--help"} << wrong << "'letter.txt'" << none;
+    QTest::newRow("empty argument") << QStringList{""} << wrong << "''" << none;
+    QTest::newRow("a lone dash") << QStringList{"-"} << wrong << "'-'" << none;
+    QTest::newRow("non-ASCII argument") << QStringList{"Grüße"} << wrong << "'Grüße'" << none;
+
+    QTest::newRow("-- alone") << QStringList{"--"} << start << "" << none;
+    QTest::newRow("--pick then --") << QStringList{"--pick", "--"} << pick << "" << none;
+    QTest::newRow("an option after -- is an argument")
+        << QStringList{"--", "--pick"} << wrong << "'--pick'" << none;
+    QTest::newRow("an argument after --") << QStringList{"--", "x"} << wrong << "'x'" << none;
+
+    // What a desktop's session manager adds when it brings the strip back at login.
+    QTest::newRow("restored session")
+        << QStringList{"-session", "10d2e3f"} << start << "" << QStringList{"-session", "10d2e3f"};
+    QTest::newRow("restored session, double dash")
+        << QStringList{"--session", "10d2e3f"} << start << "" << QStringList{"-session", "10d2e3f"};
+    QTest::newRow("restored session of a strip started by --pick")
+        << QStringList{"--pick", "-session", "10d2e3f"} << start << ""
+        << QStringList{"-session", "10d2e3f"};
+    QTest::newRow("session without its name")
+        << QStringList{"-session"} << wrong << "'-session' needs a session name" << none;
+    QTest::newRow("session with an empty name")
+        << QStringList{"-session", ""} << wrong << "'-session' needs a session name" << none;
+}
+
+void TestCommandLine::read()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandAction, action);
+    QFETCH(QString, named);
+    QFETCH(QStringList, toolkit);
+
+    const CommandLine line = ReadCommandLine(arguments);
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.toolkitArguments, toolkit);
+    if (action == CommandAction::WrongUsage) {
+        QVERIFY2(line.problem.contains(named), qPrintable(line.problem));
+        QVERIFY(!line.problem.contains(u'\n'));
+    } else {
+        QVERIFY(line.problem.isEmpty());
+    }
+}
+
+void TestCommandLine::versionIsTheBuildsOwn()
+{
+    QCOMPARE(VersionText(CurrentVersion()), QStringLiteral("pastewren " PASTEWREN_VERSION "\n"));
+    QCOMPARE(VersionText({2, 10, 3}), QStringLiteral("pastewren 2.10.3\n"));
+}
+
+void TestCommandLine::usageNamesEveryOption()
+{
+    const QString usage = UsageText();
+    QVERIFY(usage.startsWith(QStringLiteral("Usage: pastewren ")));
+    QVERIFY(usage.endsWith(u'\n'));
+    for (const char* option : {"--pick", "--snippets", "--help", "--version"})
+        QVERIFY2(usage.contains(QLatin1String(option)), option);
+    for (const QString& line : usage.split(u'\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(line)); // a terminal's width
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -3,66 +3,38 @@
 
 #include <QCryptographicHash>
 
-#include <algorithm>
+#include <utility>
 
 namespace pastewren::pickmessage {
 
 namespace {
 
-constexpr QByteArrayView kPrefix = "pastewren-pick/1 ";
-constexpr QByteArrayView kTemplates = "templates";
-constexpr QByteArrayView kSnippets = "snippets";
-
-bool IsTokenByte(char c)
-{
-    return c > ' ' && c < 0x7f;
-}
+constexpr QByteArrayView kTemplates = "pastewren-pick/1 templates\n";
+constexpr QByteArrayView kSnippets = "pastewren-pick/1 snippets\n";
 
 } // namespace
 
-bool IsSendableToken(QByteArrayView token)
+QByteArray Encode(PickTarget target)
 {
-    const qsizetype room =
-        kLongestRequest - kPrefix.size() - std::max(kTemplates.size(), kSnippets.size()) - 2;
-    return !token.isEmpty() && token.size() <= room &&
-           std::all_of(token.begin(), token.end(), IsTokenByte);
+    return (target == PickTarget::Snippets ? kSnippets : kTemplates).toByteArray();
 }
 
-QByteArray Encode(const PickRequest& request)
+Reading Decode(QByteArrayView received, PickTarget* target)
 {
-    QByteArray line = kPrefix.toByteArray();
-    line += request.target == PickTarget::Snippets ? kSnippets : kTemplates;
-    if (IsSendableToken(request.activationToken))
-        line += ' ' + request.activationToken;
-    line += '\n';
-    return line;
-}
-
-Reading Decode(QByteArrayView received, PickRequest* request)
-{
-    const qsizetype end = received.indexOf('\n');
-    const QByteArrayView line = end < 0 ? received : received.first(end);
-    // Only printable ASCII comes before the line feed, and nothing after it.
-    if (line.size() > kLongestRequest - 1 ||
-        !std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c < 0x7f; }) ||
-        (end >= 0 && end != received.size() - 1))
-        return Reading::Garbage;
-    const qsizetype known = std::min(line.size(), kPrefix.size());
-    if (line.first(known) != kPrefix.first(known))
-        return Reading::Garbage;
-    if (end < 0)
-        return Reading::Incomplete;
-
-    QByteArrayView rest = line.sliced(known);
-    const qsizetype space = rest.indexOf(' ');
-    const QByteArrayView target = space < 0 ? rest : rest.first(space);
-    const QByteArrayView token = space < 0 ? QByteArrayView() : rest.sliced(space + 1);
-    if ((target != kTemplates && target != kSnippets) || (space >= 0 && !IsSendableToken(token)))
-        return Reading::Garbage;
-    if (request)
-        *request = {target == kSnippets ? PickTarget::Snippets : PickTarget::Templates,
-                    token.toByteArray()};
-    return Reading::Complete;
+    for (const auto& [request, meant] : {std::pair{kTemplates, PickTarget::Templates},
+                                         std::pair{kSnippets, PickTarget::Snippets}}) {
+        if (received == request) {
+            if (target)
+                *target = meant;
+            return Reading::Complete;
+        }
+    }
+    // Whatever is still the beginning of a request may become one.
+    for (const QByteArrayView request : {kTemplates, kSnippets}) {
+        if (received.size() < request.size() && request.startsWith(received))
+            return Reading::Incomplete;
+    }
+    return Reading::Garbage;
 }
 
 QByteArray ChannelName(const QString& programFolder)

@@ -18,39 +18,25 @@ namespace pastewren {
 // What the user asked the running strip to open.
 enum class PickTarget { Templates, Snippets };
 
-struct PickRequest {
-    PickTarget target = PickTarget::Templates;
-    // The desktop's token for the key press that started the asking program, when it gave one
-    // (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN): with it a window may take the focus where a
-    // desktop keeps programs from stealing it. Printable ASCII, no spaces; empty when none.
-    QByteArray activationToken;
-
-    bool operator==(const PickRequest&) const = default;
-};
-
 // The bytes on the channel, the same on every system. The asking end sends one line,
-// "pastewren-pick/1 templates" or "pastewren-pick/1 snippets", then a space and the
-// activation token when it has one, and a line feed; the strip answers kTaken once it has the
-// request, and closes the channel. Anything else closes the channel unanswered.
+// "pastewren-pick/1 templates\n" or "pastewren-pick/1 snippets\n"; the strip answers kTaken once
+// it has the request, and closes the channel. Anything else closes the channel unanswered.
 namespace pickmessage {
 
-// The longest request: a token that would make it longer is not sent.
-inline constexpr qsizetype kLongestRequest = 256;
+// More than any request: whoever sends this much has sent no request.
+inline constexpr qsizetype kLongestRequest = 64;
 inline constexpr char kTaken[] = "taken\n";
 inline constexpr qsizetype kTakenLength = sizeof(kTaken) - 1;
 
-QByteArray Encode(const PickRequest& request);
+QByteArray Encode(PickTarget target);
 
 enum class Reading {
     Incomplete, // so far a request may follow: wait for more
     Complete,   // a whole request, and nothing after it
     Garbage,    // never a request, however much follows
 };
-// Reads what a client has sent so far; fills the request when it is complete.
-Reading Decode(QByteArrayView received, PickRequest* request);
-
-// Whether a token from the environment can travel in a request.
-bool IsSendableToken(QByteArrayView token);
+// Reads what a client has sent so far; gives the target when the request is complete.
+Reading Decode(QByteArrayView received, PickTarget* target);
 
 // The channel's name for a program folder: the same folder always gives the same name, and
 // names of different folders differ. Letters and digits only, 32 of them.
@@ -84,7 +70,7 @@ public:
     static constexpr int kMostWaitingClients = 16;
 
 signals:
-    void requested(const pastewren::PickRequest& request);
+    void requested(pastewren::PickTarget target);
 
 private:
     struct Native;
@@ -100,8 +86,8 @@ enum class PickDelivery {
 };
 // Sends the request to the strip of the program folder, and waits for it to be taken up to the
 // given time. The asking program may also allow the strip to take the foreground (Windows).
-PickDelivery DeliverPickRequest(const QString& programFolder, const PickRequest& request,
-                                int timeoutMs, QString* problem);
+PickDelivery DeliverPickRequest(const QString& programFolder, PickTarget target, int timeoutMs,
+                                QString* problem);
 
 // The folder this program's file is in, with every link resolved; read before the toolkit
 // loads. Empty when the system does not tell.

@@ -327,8 +327,8 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
         if (got <= 0)
             return true; // gone, or failed, before a whole request
         client.received.append(buffer, got);
-        PickRequest request;
-        switch (pickmessage::Decode(client.received, &request)) {
+        PickTarget target = PickTarget::Templates;
+        switch (pickmessage::Decode(client.received, &target)) {
         case pickmessage::Reading::Incomplete:
             continue;
         case pickmessage::Reading::Garbage:
@@ -341,7 +341,7 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
             // Passed on after the handler that read it has returned: what the request opens
             // may run an event loop of its own.
             QMetaObject::invokeMethod(
-                owner, [owner = owner, request] { emit owner->requested(request); },
+                owner, [owner = owner, target] { emit owner->requested(target); },
                 Qt::QueuedConnection);
             return true;
         }
@@ -401,15 +401,15 @@ void PickListener::Watch()
 
 // ---- The asking end -----------------------------------------------------------------------
 
-PickDelivery DeliverPickRequest(const QString& programFolder, const PickRequest& request,
-                                int timeoutMs, QString* problem)
+PickDelivery DeliverPickRequest(const QString& programFolder, PickTarget target, int timeoutMs,
+                                QString* problem)
 {
     ChannelPaths paths;
     if (!PathsFor(programFolder, &paths, problem))
         return PickDelivery::Failed;
     const QDeadlineTimer deadline(timeoutMs);
     const sockaddr_un address = AddressOf(paths.socket);
-    const QByteArray message = pickmessage::Encode(request);
+    const QByteArray message = pickmessage::Encode(target);
 
     // A strip that drops the connection unanswered had too many clients waiting at that moment:
     // the request is sent again, as long as there is time.

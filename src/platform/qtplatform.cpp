@@ -1,5 +1,6 @@
 #include "platform/qtplatform.h"
 
+#include "platform/keyboardpick.h"
 #include "platform/nativeplatform.h"
 #include "rules/twips.h"
 
@@ -180,9 +181,18 @@ QList<ScreenArea> QtPlatform::Screens()
     return areas;
 }
 
-void QtPlatform::BeginKeyboardPick(QWidget*) {}
+void QtPlatform::BeginKeyboardPick(QWidget* list)
+{
+    if (!m_keyboardPick)
+        m_keyboardPick = native::MakeKeyboardPick();
+    m_keyboardPick->Begin(list);
+}
 
-void QtPlatform::EndKeyboardPick() {}
+void QtPlatform::EndKeyboardPick()
+{
+    if (m_keyboardPick)
+        m_keyboardPick->End();
+}
 
 void QtPlatform::ShowPopupMenu(QMenu* menu, QPointF at)
 {

@@ -8,6 +8,7 @@ namespace pastewren {
 
 namespace native {
 class KeeperLink;
+class KeyboardPick;
 class SystemSound;
 } // namespace native
 
@@ -51,6 +52,7 @@ private:
 
     std::unique_ptr<native::SystemSound> m_sound;
     std::unique_ptr<native::KeeperLink> m_keeper;
+    std::unique_ptr<native::KeyboardPick> m_keyboardPick;
     bool m_programIsKeeper = false;
 };
 

@@ -102,9 +102,7 @@ int RunStrip(ToolkitArguments& arguments, std::unique_ptr<PickListener> listener
     form->show();
     if (listener) {
         QObject::connect(listener.get(), &PickListener::requested, form.get(),
-                         [form = form.get()](const PickRequest& request) {
-                             OpenAtUsersKey(*form, request.target);
-                         });
+                         [form = form.get()](PickTarget target) { OpenAtUsersKey(*form, target); });
         listener->Watch();
     }
     if (openAtStart) {

@@ -11,26 +11,14 @@ namespace {
 // few seconds to take its first request.
 constexpr int kPickWaitMs = 10'000;
 
-// The desktop's token for the key press that started this program, if it gave one.
-QByteArray ActivationToken()
-{
-    for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
-        const QByteArray token = qgetenv(name);
-        if (pickmessage::IsSendableToken(token))
-            return token;
-    }
-    return {};
-}
-
 } // namespace
 
 PickStart HandToRunningStrip(const QString& programFolder, PickTarget target,
                              std::unique_ptr<PickListener>* listener, QString* problem)
 {
-    const PickRequest request{target, ActivationToken()};
     const QDeadlineTimer deadline(kPickWaitMs);
     for (;;) {
-        switch (DeliverPickRequest(programFolder, request,
+        switch (DeliverPickRequest(programFolder, target,
                                    static_cast<int>(deadline.remainingTime()), problem)) {
         case PickDelivery::Taken:
             return PickStart::Handed;

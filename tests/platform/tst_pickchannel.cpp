@@ -29,7 +29,7 @@
 using namespace pastewren;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(pastewren::PickRequest)
+Q_DECLARE_METATYPE(pastewren::PickTarget)
 Q_DECLARE_METATYPE(pastewren::pickmessage::Reading)
 
 namespace {
@@ -105,8 +105,6 @@ private slots:
 
     void decode_data();
     void decode();
-    void encodedRequestsDecodeAsSent_data();
-    void encodedRequestsDecodeAsSent();
     void channelNames();
 
     void requestReachesTheListeningStrip_data();
@@ -124,7 +122,7 @@ private slots:
 private:
     // Delivers a request from another thread, as another program does, while this one's event
     // loop runs.
-    PickDelivery Deliver(const PickRequest& request, QString* problem = nullptr,
+    PickDelivery Deliver(PickTarget target, QString* problem = nullptr,
                          const QString& folder = kProgramFolder);
     std::unique_ptr<PickListener> Listen(const QString& folder = kProgramFolder);
     QByteArray SocketPath(const QString& folder = kProgramFolder) const;
@@ -136,7 +134,7 @@ private:
 void TestPickChannel::initTestCase()
 {
     m_temporary = qgetenv("TMPDIR");
-    qRegisterMetaType<PickRequest>();
+    qRegisterMetaType<PickTarget>();
 }
 
 void TestPickChannel::init()
@@ -154,12 +152,11 @@ void TestPickChannel::cleanup()
     qputenv("TMPDIR", m_temporary);
 }
 
-PickDelivery TestPickChannel::Deliver(const PickRequest& request, QString* problem,
-                                      const QString& folder)
+PickDelivery TestPickChannel::Deliver(PickTarget target, QString* problem, const QString& folder)
 {
     auto delivery = std::async(std::launch::async, [&] {
         QString said;
-        const PickDelivery result = DeliverPickRequest(folder, request, 5000, &said);
+        const PickDelivery result = DeliverPickRequest(folder, target, 5000, &said);
         return std::make_pair(result, said);
     });
     while (delivery.wait_for(1ms) != std::future_status::ready)
@@ -193,100 +190,61 @@ void TestPickChannel::decode_data()
 {
     QTest::addColumn<QByteArray>("received");
     QTest::addColumn<pickmessage::Reading>("reading");
-    QTest::addColumn<PickRequest>("request");
+    QTest::addColumn<PickTarget>("target");
 
     using R = pickmessage::Reading;
-    const PickRequest templates{PickTarget::Templates, {}};
-    const PickRequest snippets{PickTarget::Snippets, {}};
+    const auto templates = PickTarget::Templates;
+    const auto snippets = PickTarget::Snippets;
     QTest::newRow("templates") << QByteArray("pastewren-pick/1 templates\n") << R::Complete
                                << templates;
     QTest::newRow("snippets") << QByteArray("pastewren-pick/1 snippets\n") << R::Complete
                               << snippets;
-    QTest::newRow("with a token")
-        << QByteArray("pastewren-pick/1 templates gnome-shell/Terminal/2-_TIME3453\n")
-        << R::Complete << PickRequest{PickTarget::Templates, "gnome-shell/Terminal/2-_TIME3453"};
+    QTest::newRow("as sent for templates")
+        << pickmessage::Encode(templates) << R::Complete << templates;
+    QTest::newRow("as sent for snippets")
+        << pickmessage::Encode(snippets) << R::Complete << snippets;
 
-    QTest::newRow("nothing yet") << QByteArray() << R::Incomplete << PickRequest{};
-    QTest::newRow("part of the prefix")
-        << QByteArray("pastewren-pi") << R::Incomplete << PickRequest{};
+    QTest::newRow("nothing yet") << QByteArray() << R::Incomplete << templates;
+    QTest::newRow("part of the words") << QByteArray("pastewren-pi") << R::Incomplete << templates;
     QTest::newRow("all but the line feed")
-        << QByteArray("pastewren-pick/1 templates") << R::Incomplete << PickRequest{};
+        << QByteArray("pastewren-pick/1 snippets") << R::Incomplete << templates;
 
     QTest::newRow("another program's words")
-        << QByteArray("GET / HTTP/1.0\r\n") << R::Garbage << PickRequest{};
+        << QByteArray("GET / HTTP/1.0\r\n") << R::Garbage << templates;
     QTest::newRow("another version")
-        << QByteArray("pastewren-pick/2 templates\n") << R::Garbage << PickRequest{};
+        << QByteArray("pastewren-pick/2 templates\n") << R::Garbage << templates;
     QTest::newRow("unknown target")
-        << QByteArray("pastewren-pick/1 folders\n") << R::Garbage << PickRequest{};
-    QTest::newRow("bytes after the request")
+        << QByteArray("pastewren-pick/1 folders\n") << R::Garbage << templates;
+    QTest::newRow("a request twice")
         << QByteArray("pastewren-pick/1 templates\npastewren-pick/1 templates\n") << R::Garbage
-        << PickRequest{};
+        << templates;
+    QTest::newRow("more after the request")
+        << QByteArray("pastewren-pick/1 templates\n ") << R::Garbage << templates;
     QTest::newRow("carriage return")
-        << QByteArray("pastewren-pick/1 templates\r\n") << R::Garbage << PickRequest{};
-    QTest::newRow("empty token") << QByteArray("pastewren-pick/1 templates \n") << R::Garbage
-                                 << PickRequest{};
-    QTest::newRow("two tokens") << QByteArray("pastewren-pick/1 templates a b\n") << R::Garbage
-                                << PickRequest{};
-    QTest::newRow("a zero byte") << QByteArray("pastewren-pick/1 templates\0\n", 28) << R::Garbage
-                                 << PickRequest{};
-    QTest::newRow("non-ASCII token")
-        << QByteArray("pastewren-pick/1 templates \xc3\xa9\n") << R::Garbage << PickRequest{};
-    QTest::newRow("longer than any request, no line feed")
-        << QByteArray("pastewren-pick/1 templates ") + QByteArray(300, 'x') << R::Garbage
-        << PickRequest{};
-    QTest::newRow("longer than any request")
-        << QByteArray("pastewren-pick/1 templates ") + QByteArray(300, 'x') + "\n"
-        << R::Garbage << PickRequest{};
+        << QByteArray("pastewren-pick/1 templates\r\n") << R::Garbage << templates;
+    QTest::newRow("a zero byte") << QByteArray("pastewren-pick/1\0templates\n", 27) << R::Garbage
+                                 << templates;
+    QTest::newRow("endless line") << QByteArray("pastewren-pick/1 templates") + QByteArray(300, 'x')
+                                  << R::Garbage << templates;
 }
 
 void TestPickChannel::decode()
 {
     QFETCH(QByteArray, received);
     QFETCH(pickmessage::Reading, reading);
-    QFETCH(PickRequest, request);
+    QFETCH(PickTarget, target);
 
-    PickRequest decoded{PickTarget::Snippets, "untouched"};
+    PickTarget decoded =
+        target == PickTarget::Templates ? PickTarget::Snippets : PickTarget::Templates;
     QCOMPARE(pickmessage::Decode(received, &decoded), reading);
     if (reading == pickmessage::Reading::Complete)
-        QCOMPARE(decoded, request);
-    // Whatever is received, a part of it never reads as garbage when the whole does not.
-    for (qsizetype cut = 0; cut < received.size(); ++cut) {
-        if (reading != pickmessage::Reading::Garbage)
-            QCOMPARE(pickmessage::Decode(received.first(cut), nullptr),
-                     pickmessage::Reading::Incomplete);
-    }
-}
-
-void TestPickChannel::encodedRequestsDecodeAsSent_data()
-{
-    QTest::addColumn<PickRequest>("request");
-    QTest::addColumn<QByteArray>("travels"); // the token as it reaches the strip
-
-    QTest::newRow("templates") << PickRequest{PickTarget::Templates, {}} << QByteArray();
-    QTest::newRow("snippets") << PickRequest{PickTarget::Snippets, {}} << QByteArray();
-    QTest::newRow("startup id") << PickRequest{PickTarget::Templates, "xfce4-terminal-3_TIME99"}
-                                << QByteArray("xfce4-terminal-3_TIME99");
-    QTest::newRow("longest token")
-        << PickRequest{PickTarget::Templates, QByteArray(228, 't')} << QByteArray(228, 't');
-    // A token that cannot travel is left behind; the request goes all the same.
-    QTest::newRow("token too long")
-        << PickRequest{PickTarget::Snippets, QByteArray(229, 't')} << QByteArray();
-    QTest::newRow("token with a space")
-        << PickRequest{PickTarget::Templates, "a b"} << QByteArray();
-    QTest::newRow("token with a line feed")
-        << PickRequest{PickTarget::Templates, "a\nb"} << QByteArray();
-}
-
-void TestPickChannel::encodedRequestsDecodeAsSent()
-{
-    QFETCH(PickRequest, request);
-    QFETCH(QByteArray, travels);
-
-    const QByteArray bytes = pickmessage::Encode(request);
-    QVERIFY(bytes.size() <= pickmessage::kLongestRequest);
-    PickRequest decoded;
-    QCOMPARE(pickmessage::Decode(bytes, &decoded), pickmessage::Reading::Complete);
-    QCOMPARE(decoded, (PickRequest{request.target, travels}));
+        QCOMPARE(decoded, target);
+    QVERIFY(pickmessage::Encode(target).size() < pickmessage::kLongestRequest);
+    // A part of what is, or may become, a request is never garbage.
+    for (qsizetype cut = 0; cut < received.size() && reading != pickmessage::Reading::Garbage;
+         ++cut)
+        QCOMPARE(pickmessage::Decode(received.first(cut), nullptr),
+                 pickmessage::Reading::Incomplete);
 }
 
 void TestPickChannel::channelNames()
@@ -302,19 +260,17 @@ void TestPickChannel::channelNames()
 
 void TestPickChannel::requestReachesTheListeningStrip_data()
 {
-    QTest::addColumn<PickRequest>("request");
+    QTest::addColumn<PickTarget>("target");
     QTest::addColumn<bool>("runtimeFolder"); // else the temporary folder holds the channel
 
-    QTest::newRow("templates") << PickRequest{PickTarget::Templates, {}} << true;
-    QTest::newRow("snippets") << PickRequest{PickTarget::Snippets, {}} << true;
-    QTest::newRow("with the desktop's token")
-        << PickRequest{PickTarget::Templates, "_TIME12345"} << true;
-    QTest::newRow("no runtime folder") << PickRequest{PickTarget::Templates, {}} << false;
+    QTest::newRow("templates") << PickTarget::Templates << true;
+    QTest::newRow("snippets") << PickTarget::Snippets << true;
+    QTest::newRow("no runtime folder") << PickTarget::Templates << false;
 }
 
 void TestPickChannel::requestReachesTheListeningStrip()
 {
-    QFETCH(PickRequest, request);
+    QFETCH(PickTarget, target);
     QFETCH(bool, runtimeFolder);
 
     QTemporaryDir temporary;
@@ -322,14 +278,14 @@ void TestPickChannel::requestReachesTheListeningStrip()
         qunsetenv("XDG_RUNTIME_DIR");
         qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     }
-    QCOMPARE(Deliver(request), PickDelivery::NoStrip);
+    QCOMPARE(Deliver(target), PickDelivery::NoStrip);
 
     auto listener = Listen();
     QVERIFY(listener);
     QSignalSpy requests(listener.get(), &PickListener::requested);
-    QCOMPARE(Deliver(request), PickDelivery::Taken);
+    QCOMPARE(Deliver(target), PickDelivery::Taken);
     QTRY_COMPARE(requests.size(), 1);
-    QCOMPARE(requests.at(0).at(0).value<PickRequest>(), request);
+    QCOMPARE(requests.at(0).at(0).value<PickTarget>(), target);
 
     if (!runtimeFolder) {
         const QString folder =
@@ -337,7 +293,7 @@ void TestPickChannel::requestReachesTheListeningStrip()
         QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFile::Permissions());
     }
     // Another program folder has a strip of its own.
-    QCOMPARE(Deliver(request, nullptr, QStringLiteral("/usr/bin")), PickDelivery::NoStrip);
+    QCOMPARE(Deliver(target, nullptr, QStringLiteral("/usr/bin")), PickDelivery::NoStrip);
     QTest::qWait(20);
     QCOMPARE(requests.size(), 1);
 }
@@ -355,7 +311,7 @@ void TestPickChannel::oneStripListensPerFolder()
 
     // Once the first has ended, nothing is left of it, and the next one listens.
     first.reset();
-    QCOMPARE(Deliver({}), PickDelivery::NoStrip);
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::NoStrip);
     QVERIFY(!QFile::exists(QFile::decodeName(SocketPath())));
     QVERIFY(Listen());
 }
@@ -376,11 +332,11 @@ void TestPickChannel::socketOfAKilledStripIsReplaced()
     QVERIFY2(QFileInfo(QFile::decodeName(SocketPath())).exists(),
              "the killed strip left no socket");
 
-    QCOMPARE(Deliver({}), PickDelivery::NoStrip);
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::NoStrip);
     auto listener = Listen();
     QVERIFY(listener);
     QSignalSpy requests(listener.get(), &PickListener::requested);
-    QCOMPARE(Deliver({}), PickDelivery::Taken);
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
     QTRY_COMPARE(requests.size(), 1);
 }
 
@@ -411,7 +367,7 @@ void TestPickChannel::stalledClientsDoNotHoldUpTheNext()
     }
     QTest::qWait(50); // the strip has taken them in
 
-    QCOMPARE(Deliver({PickTarget::Snippets, {}}), PickDelivery::Taken);
+    QCOMPARE(Deliver(PickTarget::Snippets), PickDelivery::Taken);
     QTRY_COMPARE(requests.size(), 1);
     // The request did not wait for the stalled clients to be given up: the last one is still
     // connected. They all go in time, unanswered.
@@ -451,7 +407,7 @@ void TestPickChannel::garbageIsDroppedUnanswered()
     QTest::qWait(20);
     QCOMPARE(requests.size(), 0);
 
-    QCOMPARE(Deliver({}), PickDelivery::Taken);
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
     QTRY_COMPARE(requests.size(), 1);
 }
 
@@ -474,7 +430,7 @@ void TestPickChannel::aThousandConnectionsLeaveNothingBehind()
         flood.push_back(std::make_unique<RawClient>(SocketPath()));
         QVERIFY(flood.back()->Connected());
     }
-    QCOMPARE(Deliver({}), PickDelivery::Taken);
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
     QTRY_COMPARE(requests.size(), 1);
 
     // The strip holds a few of them at most, and none once they have had their time.
@@ -553,7 +509,7 @@ void TestPickChannel::folderNotTheUsersAloneIsRefused()
              PickListener::Claim::Unavailable);
     QVERIFY(!listener);
     QVERIFY2(problem.contains(named), qPrintable(problem));
-    QCOMPARE(Deliver({}, &problem), PickDelivery::Failed);
+    QCOMPARE(Deliver(PickTarget::Templates, &problem), PickDelivery::Failed);
     QVERIFY2(problem.contains(named), qPrintable(problem));
 }
 

@@ -1,6 +1,7 @@
 #include "window/frmPastewren.h"
 
 #include "app/libraryaccess.h"
+#include "app/templatelist.h"
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
 #include "rules/libraryrules.h"
@@ -10,6 +11,7 @@
 #include "window/picturewidget.h"
 #include "window/popupmenu.h"
 #include "window/templatechooser.h"
+#include "window/templatelistpopup.h"
 #include "window/templatetextfield.h"
 
 #include <QCoreApplication>
@@ -105,6 +107,20 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
 
     popupMenu = new PopupMenu(this);
 
+    // Made after the controls, so that the list that drops from the chooser goes before it.
+    m_templates = new TemplateList(*m_library, this);
+    cmbSelectionList->SetList(*m_templates);
+    connect(m_templates, &TemplateList::namesChanged, this,
+            [this] { cmbSelectionList->SetEntries(m_templates->Names()); });
+    connect(m_templates, &TemplateList::positionChanged, cmbSelectionList,
+            &TemplateChooser::ShowChosen);
+    connect(m_templates, &TemplateList::textChanged, txtComboText, &TemplateTextField::SetFullText);
+    connect(m_templates, &TemplateList::copyReady, this, &frmPastewren::PutOnClipboard);
+    TemplateListPopup* list = cmbSelectionList->List();
+    connect(list, &TemplateListPopup::aboutToShow, this, &frmPastewren::lstTemplates_Show);
+    connect(list, &TemplateListPopup::accepted, this, &frmPastewren::lstTemplates_Pick);
+    connect(list, &TemplateListPopup::closed, this, &frmPastewren::lstTemplates_Close);
+
     connect(cmbSelectionList, &QComboBox::currentIndexChanged, this,
             &frmPastewren::cmbSelectionList_Click);
     connect(cmbSelectionList, &TemplateChooser::dropDown, this,
@@ -145,17 +161,6 @@ QString frmPastewren::TemplatesFolder() const
 QString frmPastewren::SnippetsFolder() const
 {
     return m_library->FolderPath(LibraryReader::Folder::Snippets);
-}
-
-QString frmPastewren::TemplatesNotAnswering()
-{
-    return QStringLiteral("The Templates folder is not answering.");
-}
-
-QString frmPastewren::TemplateNotAnswering()
-{
-    return QStringLiteral("This template could not be read: the Templates folder is not "
-                          "answering.");
 }
 
 TwipRect frmPastewren::ControlRect(const QWidget* control)
@@ -237,7 +242,17 @@ void frmPastewren::Form_DblClick(const PointerAt& at)
 
 void frmPastewren::Form_Pick()
 {
-    cmbSelectionList->showPopup();
+    TemplateListPopup* list = cmbSelectionList->List();
+    if (list->isVisible()) {
+        // Asked again while the list is open: still the one list, now taking the pick.
+        if (!list->ForPick()) {
+            list->MakePick();
+            m_platform.BeginKeyboardPick(list);
+        }
+        return;
+    }
+    RefreshTemplateList();
+    list->Open(true);
 }
 
 StripMeasures frmPastewren::Measures() const
@@ -263,81 +278,46 @@ void frmPastewren::SetFrame(const TwipRect& frame)
 
 // ---- Template chooser and buttons ---------------------------------------------------------
 
-// The list is refreshed when the folder's listing arrives (OnListed); until then it shows what
-// it had, and from the moment the folder has not answered for a while, says so instead.
 void frmPastewren::RefreshTemplateList()
 {
-    m_library->List(LibraryReader::Folder::Templates);
-    if (!m_library->IsAnswering(LibraryReader::Folder::Templates))
-        ShowTemplatesNotAnswering();
-}
-
-void frmPastewren::ShowTemplateList(const QStringList& names)
-{
-    // The first listing selects the first template; every later one, like the opening of the
-    // list that asked for it, selects again the position that was selected before.
-    const bool restore = m_listFilled;
-    const int remembered = m_position;
-    m_listFilled = true;
-    cmbSelectionList->SetEntries(names);
-    if (cmbSelectionList->count() > 0) {
-        cmbSelectionList->setCurrentIndex(0);
-    } else {
-        m_position = -1;
-        m_templateRead = 0;
-        m_copyWaits = false;
-        txtComboText->SetFullText(QString());
-        m_textCopyable = true;
-    }
-    if (restore && remembered < cmbSelectionList->count())
-        cmbSelectionList->setCurrentIndex(remembered);
-}
-
-void frmPastewren::ShowTemplatesNotAnswering()
-{
-    if (!cmbSelectionList->ShowsNotice())
-        cmbSelectionList->ShowNotice(TemplatesNotAnswering());
-    // Before any template was shown, the text field says it too: it is what the user sees.
-    if (!m_listFilled)
-        txtComboText->SetFullText(TemplatesNotAnswering());
+    m_templates->Refresh();
 }
 
 void frmPastewren::cmbSelectionList_Click()
 {
-    if (cmbSelectionList->ShowsNotice())
-        return;
-    const int index = cmbSelectionList->currentIndex();
-    m_position = index;
-    if (index < 0)
-        return;          // nothing is selected, so no file is meant
-    m_copyWaits = false; // a Copy is meant for the template it was pressed for
-    m_templateRead =
-        m_library->Read(LibraryReader::Folder::Templates, cmbSelectionList->itemText(index));
+    m_templates->Choose(cmbSelectionList->currentIndex());
 }
 
 void frmPastewren::cmbSelectionList_DropDown()
 {
-    // The list drops at once with what it holds; the new listing selects again by position.
+    // The list drops at once with what it holds; the new listing chooses again by position.
     RefreshTemplateList();
+}
+
+void frmPastewren::lstTemplates_Show()
+{
+    if (cmbSelectionList->List()->ForPick())
+        m_platform.BeginKeyboardPick(cmbSelectionList->List());
+}
+
+void frmPastewren::lstTemplates_Pick(int position)
+{
+    m_templates->Choose(position);
+    // Picked from the keyboard, the template is meant for pasting at once.
+    if (cmbSelectionList->List()->ForPick())
+        m_templates->Copy();
+}
+
+void frmPastewren::lstTemplates_Close()
+{
+    if (cmbSelectionList->List()->ForPick())
+        m_platform.EndKeyboardPick();
 }
 
 void frmPastewren::cmdCopy_Click()
 {
     Dummy->setFocus();
-    if (m_templateRead) {
-        // The chosen template is still being read: the Copy is done when its text arrives, and
-        // dropped if it does not arrive in time.
-        m_copyWaits = true;
-        return;
-    }
-    CopyShownText();
-}
-
-void frmPastewren::CopyShownText()
-{
-    if (!m_textCopyable)
-        return; // the text field shows why there is nothing to copy
-    PutOnClipboard(txtComboText->FullText());
+    m_templates->Copy();
 }
 
 void frmPastewren::PutOnClipboard(const QString& text)
@@ -349,31 +329,23 @@ void frmPastewren::PutOnClipboard(const QString& text)
 
 // ---- What the library reader answers ------------------------------------------------------
 
+// The template list takes the answers about templates itself (TemplateList).
+
 void frmPastewren::OnListed(LibraryReader::Folder folder, const QStringList& names)
 {
-    if (folder == LibraryReader::Folder::Templates)
-        ShowTemplateList(names);
-    else if (folder == LibraryReader::Folder::Snippets)
+    if (folder == LibraryReader::Folder::Snippets)
         popupMenu->FillSnippetSlots(names);
 }
 
 void frmPastewren::OnNotAnswering(LibraryReader::Folder folder)
 {
-    if (folder == LibraryReader::Folder::Templates)
-        ShowTemplatesNotAnswering();
-    else if (folder == LibraryReader::Folder::Snippets)
+    if (folder == LibraryReader::Folder::Snippets)
         popupMenu->ShowNotAnswering();
 }
 
 void frmPastewren::OnEntryRead(quint64 request, const QString& text)
 {
-    if (request == m_templateRead) {
-        m_templateRead = 0;
-        txtComboText->SetFullText(text);
-        m_textCopyable = true;
-        if (std::exchange(m_copyWaits, false))
-            CopyShownText();
-    } else if (request == m_snippetRead) {
+    if (request == m_snippetRead) {
         m_snippetRead = 0;
         PutOnClipboard(text);
     }
@@ -381,25 +353,14 @@ void frmPastewren::OnEntryRead(quint64 request, const QString& text)
 
 void frmPastewren::OnEntryUnreadable(quint64 request)
 {
-    // A template that cannot be read leaves the shown text as it was; a Copy made while it was
-    // being read is dropped rather than copy that text under the new name. A snippet that
-    // cannot be read leaves the clipboard as it was.
-    if (request == m_templateRead) {
-        m_templateRead = 0;
-        m_copyWaits = false;
-    } else if (request == m_snippetRead) {
+    // A snippet that cannot be read leaves the clipboard as it was.
+    if (request == m_snippetRead)
         m_snippetRead = 0;
-    }
 }
 
 void frmPastewren::OnTimedOut(quint64 request)
 {
-    if (request == m_templateRead) {
-        m_templateRead = 0;
-        m_copyWaits = false;
-        txtComboText->SetFullText(TemplateNotAnswering());
-        m_textCopyable = false;
-    } else if (request == m_snippetRead) {
+    if (request == m_snippetRead) {
         m_snippetRead = 0;
         m_platform.ShowMessage(this,
                                QStringLiteral("The snippet \"%1\" could not be read: the Snippets "

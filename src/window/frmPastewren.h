@@ -19,6 +19,7 @@ class Platform;
 class PictureWidget;
 class PopupMenu;
 class TemplateChooser;
+class TemplateList;
 class TemplateTextField;
 
 // Where the pointer was at a mouse event on the strip's surface.
@@ -62,6 +63,11 @@ public:
     void cmdCopy_Click();
     void cmdEnd_Click();
 
+    // The list that drops from the chooser.
+    void lstTemplates_Show();
+    void lstTemplates_Pick(int position);
+    void lstTemplates_Close();
+
     // The popup menu's commands.
     void mnuSnippet_Click(int index);
     void mnuSnippetsFolder_Click();
@@ -77,6 +83,7 @@ public:
     QString SnippetsFolder() const;
 
     LibraryReader& Library() { return *m_library; }
+    TemplateList& Templates() { return *m_templates; }
 
     // The window's outer rectangle in twips: Left, Top, Width and Height.
     TwipRect Frame() const;
@@ -93,10 +100,6 @@ public:
     QPushButton* cmdCopy;
     QPushButton* cmdEnd;
     PopupMenu* popupMenu;
-
-    // What the list and the text field say when their folder does not answer.
-    static QString TemplatesNotAnswering();
-    static QString TemplateNotAnswering();
 
     // The window's state: all zero or false when it loads.
     bool blnDragging = false;
@@ -116,10 +119,7 @@ protected:
 private:
     void ShowPopupMenu(QPointF at);
     void Exit();
-    void CopyShownText();
     void PutOnClipboard(const QString& text);
-    void ShowTemplateList(const QStringList& names);
-    void ShowTemplatesNotAnswering();
     void OnListed(LibraryReader::Folder folder, const QStringList& names);
     void OnNotAnswering(LibraryReader::Folder folder);
     void OnEntryRead(quint64 request, const QString& text);
@@ -135,16 +135,7 @@ private:
 
     Platform& m_platform;
     std::unique_ptr<LibraryReader> m_library;
-    // The list has been filled once: later listings select again by position.
-    bool m_listFilled = false;
-    // The position the user chose, kept while the list shows a notice instead of the names.
-    int m_position = -1;
-    // The template being read for the text field, and whether a Copy waits for it.
-    quint64 m_templateRead = 0;
-    bool m_copyWaits = false;
-    // False until the first listing has arrived, and while the text field says that its
-    // template could not be read: Copy then copies nothing.
-    bool m_textCopyable = false;
+    TemplateList* m_templates;
     quint64 m_snippetRead = 0;
     QString m_snippetName;
     quint64 m_templateFolderEnsured = 0;

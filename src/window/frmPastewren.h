@@ -19,6 +19,7 @@ class Platform;
 class PictureWidget;
 class PopupMenu;
 class TemplateChooser;
+class SnippetList;
 class TemplateList;
 class TemplateTextField;
 
@@ -85,6 +86,9 @@ public:
     LibraryReader& Library() { return *m_library; }
     TemplateList& Templates() { return *m_templates; }
 
+    // The strip's outer frame and where it starts, in twips.
+    static constexpr TwipRect kStartFrame{45, 45, 10710, 360};
+
     // The window's outer rectangle in twips: Left, Top, Width and Height.
     TwipRect Frame() const;
 
@@ -120,10 +124,8 @@ private:
     void ShowPopupMenu(QPointF at);
     void Exit();
     void PutOnClipboard(const QString& text);
-    void OnListed(LibraryReader::Folder folder, const QStringList& names);
-    void OnNotAnswering(LibraryReader::Folder folder);
-    void OnEntryRead(quint64 request, const QString& text);
-    void OnEntryUnreadable(quint64 request);
+    void CreateControls();
+    void OnSnippetNotRead(const QString& name);
     void OnTimedOut(quint64 request);
     void OnEnsured(quint64 request);
     void OnHelpFileChecked(quint64 request, bool exists);
@@ -136,8 +138,7 @@ private:
     Platform& m_platform;
     std::unique_ptr<LibraryReader> m_library;
     TemplateList* m_templates;
-    quint64 m_snippetRead = 0;
-    QString m_snippetName;
+    SnippetList* m_snippets;
     quint64 m_templateFolderEnsured = 0;
     quint64 m_helpFileChecked = 0;
     bool m_activated = false;

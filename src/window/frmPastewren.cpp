@@ -1,15 +1,16 @@
 #include "window/frmPastewren.h"
 
 #include "app/libraryaccess.h"
+#include "app/snippetlist.h"
+#include "app/templatelist.h"
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
 #include "rules/libraryrules.h"
 #include "rules/twips.h"
 #include "window/captionbox.h"
-#include "window/pictures.h"
-#include "window/picturewidget.h"
 #include "window/popupmenu.h"
 #include "window/templatechooser.h"
+#include "window/templatelistpopup.h"
 #include "window/templatetextfield.h"
 
 #include <QCoreApplication>
@@ -22,30 +23,7 @@ namespace pastewren {
 
 namespace {
 
-const char* const kTwipRectProperty = "twipRect";
-
-// The strip's outer frame and where it starts, in twips.
-constexpr TwipRect kStartFrame{45, 45, 10710, 360};
 const QColor kSurfaceRed(255, 0, 0);
-
-template <typename Control>
-Control* Place(Control* control, const char* name, const TwipRect& rect)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setProperty(kTwipRectProperty, QRectF(rect.left, rect.top, rect.width, rect.height));
-    control->setGeometry(TwipsToPixels(rect.left, rect.top, rect.width, rect.height));
-    return control;
-}
-
-QPushButton* PictureButton(Picture picture, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setIcon(PictureIcon(picture));
-    button->setIconSize(QSize(12, 12));
-    button->setToolTip(name);
-    button->setAccessibleName(name);
-    return button;
-}
 
 PointerAt PointerFrom(const QMouseEvent* event)
 {
@@ -69,41 +47,28 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
                                                             : Qt::WindowFlags())),
       m_platform(platform), m_library(std::move(library))
 {
-    setObjectName(QStringLiteral("frmPastewren"));
-    setWindowTitle(QStringLiteral("Pastewren"));
-    setWindowIcon(PictureIcon(Picture::ProgramIcon));
-    setFixedSize(TwipsToPixels(kStartFrame.width), TwipsToPixels(kStartFrame.height));
-    move(TwipsToPixels(kStartFrame.left), TwipsToPixels(kStartFrame.top));
+    CreateControls();
 
-    imgIcon = Place(new PictureWidget(Picture::ProgramIcon, this), "imgIcon", {90, 30, 240, 240});
-    picCaption = Place(new CaptionBox(this), "picCaption", {435, 45, 1320, 225});
-    cmbSelectionList = Place(new TemplateChooser(this), "cmbSelectionList", {1838, 15, 7035, 315});
-    txtComboText = Place(new TemplateTextField(this), "txtComboText", {1890, 60, 6720, 255});
-    Dummy = Place(new QWidget(this), "Dummy", {6510, 105, 120, 135});
-    cmdCopy = Place(PictureButton(Picture::CopyPage, QStringLiteral("Copy"), this), "cmdCopy",
-                    {10230, 45, 225, 225});
-    cmdEnd = Place(PictureButton(Picture::EndCross, QStringLiteral("Exit"), this), "cmdEnd",
-                   {10455, 45, 225, 225});
+    // Made after the controls: children go in the order they were made, and the controls that
+    // show the lists go before them.
+    m_templates = new TemplateList(*m_library, this);
+    m_snippets = new SnippetList(*m_library, this);
+    cmbSelectionList->SetList(*m_templates);
+    connect(m_templates, &TemplateList::namesChanged, this,
+            [this] { cmbSelectionList->SetEntries(m_templates->Names()); });
+    connect(m_templates, &TemplateList::positionChanged, cmbSelectionList,
+            &TemplateChooser::ShowChosen);
+    connect(m_templates, &TemplateList::textChanged, txtComboText, &TemplateTextField::SetFullText);
+    connect(m_templates, &TemplateList::copyReady, this, &frmPastewren::PutOnClipboard);
+    connect(m_snippets, &SnippetList::namesChanged, popupMenu, &PopupMenu::FillSnippetSlots);
+    connect(m_snippets, &SnippetList::notAnswering, popupMenu, &PopupMenu::ShowNotAnswering);
+    connect(m_snippets, &SnippetList::copyReady, this, &frmPastewren::PutOnClipboard);
+    connect(m_snippets, &SnippetList::notRead, this, &frmPastewren::OnSnippetNotRead);
 
-    // The icon and the caption are part of the surface: presses on them drag the strip and
-    // open the menu like presses on the red background.
-    for (QWidget* surface : {static_cast<QWidget*>(imgIcon), static_cast<QWidget*>(picCaption)}) {
-        surface->setEnabled(false);
-        surface->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    Dummy->setFocusPolicy(Qt::StrongFocus);
-    cmbSelectionList->setAccessibleName(QStringLiteral("Templates"));
-    txtComboText->setAccessibleName(QStringLiteral("Template text"));
-
-    // Bottom to top: the text field lies over the chooser's own field, leaving only its
-    // drop-down button in sight.
-    for (QWidget* control :
-         {static_cast<QWidget*>(imgIcon), Dummy, static_cast<QWidget*>(cmdEnd),
-          static_cast<QWidget*>(picCaption), static_cast<QWidget*>(cmbSelectionList),
-          static_cast<QWidget*>(txtComboText), static_cast<QWidget*>(cmdCopy)})
-        control->raise();
-
-    popupMenu = new PopupMenu(this);
+    TemplateListPopup* list = cmbSelectionList->List();
+    connect(list, &TemplateListPopup::aboutToShow, this, &frmPastewren::lstTemplates_Show);
+    connect(list, &TemplateListPopup::accepted, this, &frmPastewren::lstTemplates_Pick);
+    connect(list, &TemplateListPopup::closed, this, &frmPastewren::lstTemplates_Close);
 
     connect(cmbSelectionList, &QComboBox::currentIndexChanged, this,
             &frmPastewren::cmbSelectionList_Click);
@@ -126,10 +91,6 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
     connect(popupMenu->mnuExit, &QAction::triggered, this, &frmPastewren::mnuExit_Click);
 
     LibraryReader* reader = m_library.get();
-    connect(reader, &LibraryReader::listed, this, &frmPastewren::OnListed);
-    connect(reader, &LibraryReader::notAnswering, this, &frmPastewren::OnNotAnswering);
-    connect(reader, &LibraryReader::entryRead, this, &frmPastewren::OnEntryRead);
-    connect(reader, &LibraryReader::entryUnreadable, this, &frmPastewren::OnEntryUnreadable);
     connect(reader, &LibraryReader::timedOut, this, &frmPastewren::OnTimedOut);
     connect(reader, &LibraryReader::ensured, this, &frmPastewren::OnEnsured);
     connect(reader, &LibraryReader::helpFileChecked, this, &frmPastewren::OnHelpFileChecked);
@@ -145,23 +106,6 @@ QString frmPastewren::TemplatesFolder() const
 QString frmPastewren::SnippetsFolder() const
 {
     return m_library->FolderPath(LibraryReader::Folder::Snippets);
-}
-
-QString frmPastewren::TemplatesNotAnswering()
-{
-    return QStringLiteral("The Templates folder is not answering.");
-}
-
-QString frmPastewren::TemplateNotAnswering()
-{
-    return QStringLiteral("This template could not be read: the Templates folder is not "
-                          "answering.");
-}
-
-TwipRect frmPastewren::ControlRect(const QWidget* control)
-{
-    const QRectF rect = control->property(kTwipRectProperty).toRectF();
-    return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 TwipRect frmPastewren::Frame() const
@@ -237,7 +181,17 @@ void frmPastewren::Form_DblClick(const PointerAt& at)
 
 void frmPastewren::Form_Pick()
 {
-    cmbSelectionList->showPopup();
+    TemplateListPopup* list = cmbSelectionList->List();
+    if (list->isVisible()) {
+        // Asked again while the list is open: still the one list, now taking the pick.
+        if (!list->ForPick()) {
+            list->MakePick();
+            m_platform.BeginKeyboardPick(list);
+        }
+        return;
+    }
+    RefreshTemplateList();
+    list->Open(true);
 }
 
 StripMeasures frmPastewren::Measures() const
@@ -263,81 +217,46 @@ void frmPastewren::SetFrame(const TwipRect& frame)
 
 // ---- Template chooser and buttons ---------------------------------------------------------
 
-// The list is refreshed when the folder's listing arrives (OnListed); until then it shows what
-// it had, and from the moment the folder has not answered for a while, says so instead.
 void frmPastewren::RefreshTemplateList()
 {
-    m_library->List(LibraryReader::Folder::Templates);
-    if (!m_library->IsAnswering(LibraryReader::Folder::Templates))
-        ShowTemplatesNotAnswering();
-}
-
-void frmPastewren::ShowTemplateList(const QStringList& names)
-{
-    // The first listing selects the first template; every later one, like the opening of the
-    // list that asked for it, selects again the position that was selected before.
-    const bool restore = m_listFilled;
-    const int remembered = m_position;
-    m_listFilled = true;
-    cmbSelectionList->SetEntries(names);
-    if (cmbSelectionList->count() > 0) {
-        cmbSelectionList->setCurrentIndex(0);
-    } else {
-        m_position = -1;
-        m_templateRead = 0;
-        m_copyWaits = false;
-        txtComboText->SetFullText(QString());
-        m_textCopyable = true;
-    }
-    if (restore && remembered < cmbSelectionList->count())
-        cmbSelectionList->setCurrentIndex(remembered);
-}
-
-void frmPastewren::ShowTemplatesNotAnswering()
-{
-    if (!cmbSelectionList->ShowsNotice())
-        cmbSelectionList->ShowNotice(TemplatesNotAnswering());
-    // Before any template was shown, the text field says it too: it is what the user sees.
-    if (!m_listFilled)
-        txtComboText->SetFullText(TemplatesNotAnswering());
+    m_templates->Refresh();
 }
 
 void frmPastewren::cmbSelectionList_Click()
 {
-    if (cmbSelectionList->ShowsNotice())
-        return;
-    const int index = cmbSelectionList->currentIndex();
-    m_position = index;
-    if (index < 0)
-        return;          // nothing is selected, so no file is meant
-    m_copyWaits = false; // a Copy is meant for the template it was pressed for
-    m_templateRead =
-        m_library->Read(LibraryReader::Folder::Templates, cmbSelectionList->itemText(index));
+    m_templates->Choose(cmbSelectionList->currentIndex());
 }
 
 void frmPastewren::cmbSelectionList_DropDown()
 {
-    // The list drops at once with what it holds; the new listing selects again by position.
+    // The list drops at once with what it holds; the new listing chooses again by position.
     RefreshTemplateList();
+}
+
+void frmPastewren::lstTemplates_Show()
+{
+    if (cmbSelectionList->List()->ForPick())
+        m_platform.BeginKeyboardPick(cmbSelectionList->List());
+}
+
+void frmPastewren::lstTemplates_Pick(int position)
+{
+    m_templates->Choose(position);
+    // Picked from the keyboard, the template is meant for pasting at once.
+    if (cmbSelectionList->List()->ForPick())
+        m_templates->Copy();
+}
+
+void frmPastewren::lstTemplates_Close()
+{
+    if (cmbSelectionList->List()->ForPick())
+        m_platform.EndKeyboardPick();
 }
 
 void frmPastewren::cmdCopy_Click()
 {
     Dummy->setFocus();
-    if (m_templateRead) {
-        // The chosen template is still being read: the Copy is done when its text arrives, and
-        // dropped if it does not arrive in time.
-        m_copyWaits = true;
-        return;
-    }
-    CopyShownText();
-}
-
-void frmPastewren::CopyShownText()
-{
-    if (!m_textCopyable)
-        return; // the text field shows why there is nothing to copy
-    PutOnClipboard(txtComboText->FullText());
+    m_templates->Copy();
 }
 
 void frmPastewren::PutOnClipboard(const QString& text)
@@ -349,65 +268,17 @@ void frmPastewren::PutOnClipboard(const QString& text)
 
 // ---- What the library reader answers ------------------------------------------------------
 
-void frmPastewren::OnListed(LibraryReader::Folder folder, const QStringList& names)
-{
-    if (folder == LibraryReader::Folder::Templates)
-        ShowTemplateList(names);
-    else if (folder == LibraryReader::Folder::Snippets)
-        popupMenu->FillSnippetSlots(names);
-}
+// The template and snippet lists take the answers about their files themselves.
 
-void frmPastewren::OnNotAnswering(LibraryReader::Folder folder)
+void frmPastewren::OnSnippetNotRead(const QString& name)
 {
-    if (folder == LibraryReader::Folder::Templates)
-        ShowTemplatesNotAnswering();
-    else if (folder == LibraryReader::Folder::Snippets)
-        popupMenu->ShowNotAnswering();
-}
-
-void frmPastewren::OnEntryRead(quint64 request, const QString& text)
-{
-    if (request == m_templateRead) {
-        m_templateRead = 0;
-        txtComboText->SetFullText(text);
-        m_textCopyable = true;
-        if (std::exchange(m_copyWaits, false))
-            CopyShownText();
-    } else if (request == m_snippetRead) {
-        m_snippetRead = 0;
-        PutOnClipboard(text);
-    }
-}
-
-void frmPastewren::OnEntryUnreadable(quint64 request)
-{
-    // A template that cannot be read leaves the shown text as it was; a Copy made while it was
-    // being read is dropped rather than copy that text under the new name. A snippet that
-    // cannot be read leaves the clipboard as it was.
-    if (request == m_templateRead) {
-        m_templateRead = 0;
-        m_copyWaits = false;
-    } else if (request == m_snippetRead) {
-        m_snippetRead = 0;
-    }
+    m_platform.ShowMessage(this, SnippetList::NotReadText(name), SnippetList::NotReadTitle(),
+                           MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void frmPastewren::OnTimedOut(quint64 request)
 {
-    if (request == m_templateRead) {
-        m_templateRead = 0;
-        m_copyWaits = false;
-        txtComboText->SetFullText(TemplateNotAnswering());
-        m_textCopyable = false;
-    } else if (request == m_snippetRead) {
-        m_snippetRead = 0;
-        m_platform.ShowMessage(this,
-                               QStringLiteral("The snippet \"%1\" could not be read: the Snippets "
-                                              "folder is not answering.")
-                                   .arg(m_snippetName),
-                               QStringLiteral("Snippet not read"), MessageButtons::Ok,
-                               MessageIcon::Stop);
-    } else if (request == m_templateFolderEnsured) {
+    if (request == m_templateFolderEnsured) {
         m_templateFolderEnsured = 0;
         ShowFolderNotAnswering(QStringLiteral("Templates"));
     } else if (request == m_helpFileChecked) {
@@ -471,11 +342,7 @@ void frmPastewren::Exit()
 
 void frmPastewren::ShowPopupMenu(QMenu* menu, QPointF at)
 {
-    // The menu opens at once with the snippets it had; the new listing fills it when it
-    // arrives, even while it is open.
-    m_library->List(LibraryReader::Folder::Snippets);
-    if (!m_library->IsAnswering(LibraryReader::Folder::Snippets))
-        popupMenu->ShowNotAnswering();
+    m_snippets->Refresh();
     m_platform.ShowPopupMenu(menu, at);
 }
 
@@ -492,10 +359,7 @@ void frmPastewren::Form_PickSnippet()
 
 void frmPastewren::mnuSnippet_Click(int index)
 {
-    // Read at the moment of the click: the file may have changed since the menu was built. A
-    // file that cannot be read leaves the clipboard as it was.
-    m_snippetName = popupMenu->SnippetName(index);
-    m_snippetRead = m_library->Read(LibraryReader::Folder::Snippets, m_snippetName);
+    m_snippets->Choose(popupMenu->SnippetName(index));
 }
 
 void frmPastewren::mnuSnippetsFolder_Click()

@@ -20,6 +20,8 @@ class Platform;
 class PictureWidget;
 class PopupMenu;
 class TemplateChooser;
+class SnippetList;
+class TemplateList;
 class TemplateTextField;
 
 // Where the pointer was at a mouse event on the strip's surface.
@@ -67,6 +69,11 @@ public:
     void cmdCopy_Click();
     void cmdEnd_Click();
 
+    // The list that drops from the chooser.
+    void lstTemplates_Show();
+    void lstTemplates_Pick(int position);
+    void lstTemplates_Close();
+
     // The popup menu's commands.
     void mnuSnippet_Click(int index);
     void mnuSnippetsFolder_Click();
@@ -82,6 +89,10 @@ public:
     QString SnippetsFolder() const;
 
     LibraryReader& Library() { return *m_library; }
+    TemplateList& Templates() { return *m_templates; }
+
+    // The strip's outer frame and where it starts, in twips.
+    static constexpr TwipRect kStartFrame{45, 45, 10710, 360};
 
     // The window's outer rectangle in twips: Left, Top, Width and Height.
     TwipRect Frame() const;
@@ -98,10 +109,6 @@ public:
     QPushButton* cmdCopy;
     QPushButton* cmdEnd;
     PopupMenu* popupMenu;
-
-    // What the list and the text field say when their folder does not answer.
-    static QString TemplatesNotAnswering();
-    static QString TemplateNotAnswering();
 
     // The window's state: all zero or false when it loads.
     bool blnDragging = false;
@@ -121,14 +128,9 @@ protected:
 private:
     void ShowPopupMenu(QMenu* menu, QPointF at);
     void Exit();
-    void CopyShownText();
     void PutOnClipboard(const QString& text);
-    void ShowTemplateList(const QStringList& names);
-    void ShowTemplatesNotAnswering();
-    void OnListed(LibraryReader::Folder folder, const QStringList& names);
-    void OnNotAnswering(LibraryReader::Folder folder);
-    void OnEntryRead(quint64 request, const QString& text);
-    void OnEntryUnreadable(quint64 request);
+    void CreateControls();
+    void OnSnippetNotRead(const QString& name);
     void OnTimedOut(quint64 request);
     void OnEnsured(quint64 request);
     void OnHelpFileChecked(quint64 request, bool exists);
@@ -140,18 +142,8 @@ private:
 
     Platform& m_platform;
     std::unique_ptr<LibraryReader> m_library;
-    // The list has been filled once: later listings select again by position.
-    bool m_listFilled = false;
-    // The position the user chose, kept while the list shows a notice instead of the names.
-    int m_position = -1;
-    // The template being read for the text field, and whether a Copy waits for it.
-    quint64 m_templateRead = 0;
-    bool m_copyWaits = false;
-    // False until the first listing has arrived, and while the text field says that its
-    // template could not be read: Copy then copies nothing.
-    bool m_textCopyable = false;
-    quint64 m_snippetRead = 0;
-    QString m_snippetName;
+    TemplateList* m_templates;
+    SnippetList* m_snippets;
     quint64 m_templateFolderEnsured = 0;
     quint64 m_helpFileChecked = 0;
     bool m_activated = false;

@@ -1,39 +1,38 @@
 #pragma once
 
 #include <QComboBox>
-#include <QElapsedTimer>
 
 namespace pastewren {
 
-class EntryModel;
+class TemplateList;
+class TemplateListPopup;
 
-// A drop-down list without typing that tells, just before its list drops, that it is about to
-// open, so the entries can be read afresh first. Opening it costs the same with ten entries or
-// a hundred thousand.
+// The drop-down list of templates. What drops is a list of its own (TemplateListPopup), which
+// the user narrows by typing; it tells, just before, that it is about to open, so the names can
+// be read afresh first. Opening it costs the same with ten names or a hundred thousand.
 class TemplateChooser final : public QComboBox {
     Q_OBJECT
 public:
     explicit TemplateChooser(QWidget* parent);
 
+    // The list it drops; given once, before it is first opened.
+    void SetList(TemplateList& list);
+    TemplateListPopup* List() const { return m_popup; }
+
     // Replaces every entry at once; nothing is selected afterwards and no signal is sent.
     void SetEntries(const QStringList& entries);
-    // Shows a notice in place of the entries, as one greyed line that cannot be chosen; nothing
-    // is selected afterwards and no signal is sent. SetEntries() ends it.
-    void ShowNotice(const QString& notice);
-    bool ShowsNotice() const;
+    // Selects an entry without telling anyone: the selection only shows what was chosen.
+    void ShowChosen(int index);
 
-    // An empty list does not drop: asked to open before its entries (or a notice) have arrived,
-    // it drops when they arrive, if that is within a few seconds.
+    // The drop-down button, or the keys that open a combo box.
     void showPopup() override;
+    void hidePopup() override;
 
 signals:
     void dropDown();
 
 private:
-    void DropIfAsked();
-
-    EntryModel* m_entries;
-    QElapsedTimer m_dropAsked; // invalid when no drop waits
+    TemplateListPopup* m_popup = nullptr;
 };
 
 } // namespace pastewren

@@ -3,6 +3,7 @@
 #include "stripfixture.h"
 #include "window/popupmenu.h"
 #include "window/templatechooser.h"
+#include "window/templatelistpopup.h"
 #include "window/templatetextfield.h"
 
 #include <QAbstractItemView>
@@ -70,7 +71,7 @@ void TestLargeLibrary::hundredThousandTemplates()
     strip.cmbSelectionList->setCurrentIndex(99999);
     strip.cmbSelectionList->showPopup();
     QVERIFY(fx.Settle());
-    QVERIFY(strip.cmbSelectionList->view()->isVisible());
+    QVERIFY(strip.cmbSelectionList->List()->isVisible());
     QCOMPARE(strip.cmbSelectionList->currentIndex(), 99999);
     QCOMPARE(strip.txtComboText->FullText(), QString("099999"));
     strip.cmbSelectionList->hidePopup();

@@ -1,6 +1,7 @@
 // A library whose folders stop answering, like a share that has gone away: the strip goes on
 // answering the user, says what it cannot reach, and never puts on the clipboard what the user
 // did not see.
+#include "app/templatelist.h"
 #include "gatedaccess.h"
 #include "stripfixture.h"
 #include "window/popupmenu.h"
@@ -38,6 +39,20 @@ QStringList Entries(const TemplateChooser* chooser)
     for (int i = 0; i < chooser->count(); ++i)
         entries << chooser->itemText(i);
     return entries;
+}
+
+// The lines of the list as it drops: what it says, then the names.
+QStringList Lines(const TemplateList& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.rowCount(); ++row)
+        lines << list.index(row).data().toString();
+    return lines;
+}
+
+bool SaysNotAnswering(frmPastewren& strip)
+{
+    return strip.Templates().Notice() == TemplateList::NotAnsweringLine();
 }
 
 } // namespace
@@ -81,20 +96,22 @@ void TestNotAnswering::listSaysSoAndComesBack()
     strip.cmbSelectionList_DropDown();
     // The list opens at once with the listing it had ...
     QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b"}));
-    // ... and says so once the folder has not answered for a while.
-    QTRY_VERIFY(strip.cmbSelectionList->ShowsNotice());
-    QCOMPARE(Entries(strip.cmbSelectionList), QStringList{frmPastewren::TemplatesNotAnswering()});
-    QVERIFY(!(strip.cmbSelectionList->model()->flags(strip.cmbSelectionList->model()->index(0, 0)) &
-              Qt::ItemIsEnabled));
+    // ... and says so above it once the folder has not answered for a while: the names can
+    // still be found and picked.
+    QTRY_VERIFY(SaysNotAnswering(strip));
+    QCOMPARE(Lines(strip.Templates()), QStringList({TemplateList::NotAnsweringLine(), "a", "b"}));
+    QVERIFY(!(strip.Templates().flags(strip.Templates().index(0)) & Qt::ItemIsEnabled));
+    QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b"}));
     QCOMPARE(strip.txtComboText->FullText(), shown);
     strip.cmbSelectionList_DropDown(); // opened again: it says so at once
-    QVERIFY(strip.cmbSelectionList->ShowsNotice());
+    QVERIFY(SaysNotAnswering(strip));
 
     access->Put(access->Templates(), "c", "text of c");
     strip.Library().SetPatience(kNever);
     access->Resume(access->Templates());
     QVERIFY(fx.Settle());
     QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b", "c"}));
+    QCOMPARE(Lines(strip.Templates()), QStringList({"a", "b", "c"}));
     QCOMPARE(strip.cmbSelectionList->currentIndex(), selected);
     QCOMPARE(strip.txtComboText->FullText(), shown);
     QVERIFY(fx.platform.messages.isEmpty());
@@ -113,7 +130,7 @@ void TestNotAnswering::aPickNotReadInTimeCopiesNothing()
     access->Stop(access->Templates());
     strip.cmbSelectionList->setCurrentIndex(1);
     strip.cmdCopy_Click(); // while b is being read: never a's text under b's name
-    QTRY_COMPARE(strip.txtComboText->FullText(), frmPastewren::TemplateNotAnswering());
+    QTRY_COMPARE(strip.txtComboText->FullText(), TemplateList::NotReadText());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
@@ -122,13 +139,13 @@ void TestNotAnswering::aPickNotReadInTimeCopiesNothing()
     strip.Library().SetPatience(kNever);
     access->Resume(access->Templates());
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(), frmPastewren::TemplateNotAnswering());
+    QCOMPARE(strip.txtComboText->FullText(), TemplateList::NotReadText());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
 
     // The list, opened once the folder answers, loads the chosen template again.
-    QVERIFY(strip.cmbSelectionList->ShowsNotice());
+    QVERIFY(SaysNotAnswering(strip));
     strip.cmbSelectionList_DropDown();
     QVERIFY(fx.Settle());
     QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
@@ -176,8 +193,8 @@ void TestNotAnswering::startsWhateverTheFoldersDo()
     strip.show();
     QVERIFY(strip.isVisible());
 
-    QTRY_VERIFY(strip.cmbSelectionList->ShowsNotice());
-    QCOMPARE(strip.txtComboText->FullText(), frmPastewren::TemplatesNotAnswering());
+    QTRY_VERIFY(SaysNotAnswering(strip));
+    QCOMPARE(strip.txtComboText->FullText(), TemplateList::NotAnsweringLine());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);

@@ -1,10 +1,12 @@
 #include "stripfixture.h"
 #include "window/templatechooser.h"
+#include "window/templatelistpopup.h"
 #include "window/templatetextfield.h"
 
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace pastewren;
@@ -18,7 +20,7 @@ private slots:
     void dropDownRestoresByPosition_data();
     void dropDownRestoresByPosition();
     void openingTheListRereadsTheFolder();
-    void anEmptyListDropsWhenItsEntriesArrive();
+    void anEmptyListFillsWhenItsEntriesArrive();
     void choosingKeepsTextWhenFileCannotBeRead_data();
     void choosingKeepsTextWhenFileCannotBeRead();
     void upperCaseExtensionLoads();
@@ -120,24 +122,27 @@ void TestTemplateChooser::openingTheListRereadsTheFolder()
     strip.cmbSelectionList->hidePopup();
 }
 
-void TestTemplateChooser::anEmptyListDropsWhenItsEntriesArrive()
+void TestTemplateChooser::anEmptyListFillsWhenItsEntriesArrive()
 {
     StripFixture fx;
     frmPastewren& strip = fx.Show();
     fx.Write("Templates/a.txt", "a");
     fx.Write("Templates/b.txt", "b");
 
-    // An empty list cannot drop; the listing the opening asked for arrives a moment later.
+    // The list drops at once with what it had (no templates); the listing the opening asked for
+    // arrives a moment later and fills it.
     strip.cmbSelectionList->showPopup();
+    TemplateListPopup* list = strip.cmbSelectionList->List();
+    QVERIFY(list->isVisible());
     QVERIFY(fx.Settle());
-    QTRY_VERIFY(strip.cmbSelectionList->view()->isVisible());
     QCOMPARE(strip.cmbSelectionList->count(), 2);
     QCOMPARE(strip.txtComboText->FullText(), QString("a"));
-    // Nothing was selected before, so nothing is now, and the keys start from the top.
+    // Nothing was chosen before, so nothing is now, and the keys start from the top.
     QCOMPARE(strip.cmbSelectionList->currentIndex(), -1);
-    QTest::keyClick(strip.cmbSelectionList->view(), Qt::Key_Down);
-    QTest::keyClick(strip.cmbSelectionList->view(), Qt::Key_Return);
+    QTest::keyClick(list->txtFind, Qt::Key_Down);
+    QTest::keyClick(list->txtFind, Qt::Key_Return);
     QVERIFY(fx.Settle());
+    QVERIFY(!list->isVisible());
     QVERIFY(strip.cmbSelectionList->currentIndex() >= 0);
     QCOMPARE(strip.txtComboText->FullText(),
              strip.cmbSelectionList->itemText(strip.cmbSelectionList->currentIndex()));

@@ -1,0 +1,65 @@
+#include "app/snippetlist.h"
+
+namespace pastewren {
+
+using Folder = LibraryReader::Folder;
+
+SnippetList::SnippetList(LibraryReader& library, QObject* parent)
+    : QObject(parent), m_library(library)
+{
+    connect(&library, &LibraryReader::listed, this,
+            [this](Folder folder, const QStringList& names) {
+                if (folder == Folder::Snippets)
+                    emit namesChanged(names);
+            });
+    connect(&library, &LibraryReader::notAnswering, this, [this](Folder folder) {
+        if (folder == Folder::Snippets)
+            emit notAnswering();
+    });
+    connect(&library, &LibraryReader::entryRead, this,
+            [this](quint64 request, const QString& text) {
+                if (request != m_read)
+                    return;
+                m_read = 0;
+                emit copyReady(text);
+            });
+    connect(&library, &LibraryReader::entryUnreadable, this, [this](quint64 request) {
+        if (request == m_read)
+            m_read = 0;
+    });
+    connect(&library, &LibraryReader::timedOut, this, [this](quint64 request) {
+        if (request != m_read)
+            return;
+        m_read = 0;
+        emit notRead(m_name);
+    });
+}
+
+QString SnippetList::NotReadText(const QString& name)
+{
+    return QStringLiteral("The snippet \"%1\" could not be read: the Snippets folder is not "
+                          "answering.")
+        .arg(name);
+}
+
+QString SnippetList::NotReadTitle()
+{
+    return QStringLiteral("Snippet not read");
+}
+
+void SnippetList::Refresh()
+{
+    // The menu opens at once with the snippets it had; the new listing fills it when it
+    // arrives, even while it is open.
+    m_library.List(Folder::Snippets);
+    if (!m_library.IsAnswering(Folder::Snippets))
+        emit notAnswering();
+}
+
+void SnippetList::Choose(const QString& name)
+{
+    m_name = name;
+    m_read = m_library.Read(Folder::Snippets, name);
+}
+
+} // namespace pastewren

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Finding a template by typing a few words of its name. A name matches when it contains every
+// typed word, in any order; letter case and accents do not count, and what is typed is taken
+// literally: no character has a meaning of its own.
+namespace pastewren {
+
+// The form in which names and typed words are compared: compatibility forms decomposed (a
+// full-width "Ａ" is an "A", "ﬁ" is "fi"), the accents of Latin, Greek and Cyrillic letters
+// dropped, case folded, and the few letters that carry their accent in their shape written the
+// way people type them without it ("ø" as "o", "ß" as "ss").
+QString MatchKey(QStringView text);
+
+// The words a name must contain, each in the form MatchKey gives; none when nothing but spaces
+// was typed.
+QStringList SearchWords(QStringView typed);
+
+// Whether a name's MatchKey contains every one of the words.
+bool ContainsAllWords(QStringView key, const QStringList& words);
+
+} // namespace pastewren

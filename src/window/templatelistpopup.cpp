@@ -1,0 +1,223 @@
+#include "window/templatelistpopup.h"
+
+#include "app/templatelist.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace pastewren {
+
+namespace {
+
+// Long enough for a folder's first answer, or for the word that it is not answering.
+constexpr qint64 kOpenWaitMs = 3000;
+
+bool MovesInList(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
+    : QFrame(chooser, Qt::Popup), m_list(list), m_chooser(chooser)
+{
+    setObjectName(QStringLiteral("lstTemplatesPopup"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    // A click on the chooser's button while the list is open closes it, and only that.
+    setAttribute(Qt::WA_NoMouseReplay);
+
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setPlaceholderText(QStringLiteral("Type to find a template"));
+    txtFind->setAccessibleName(QStringLiteral("Find a template"));
+    txtFind->setClearButtonEnabled(false);
+
+    lstTemplates = new QListView(this);
+    lstTemplates->setObjectName(QStringLiteral("lstTemplates"));
+    lstTemplates->setAccessibleName(QStringLiteral("Templates"));
+    // Every row as high as the first: a list of 100,000 names is laid out without measuring
+    // each of them.
+    lstTemplates->setUniformItemSizes(true);
+    lstTemplates->setFocusPolicy(Qt::NoFocus);
+    lstTemplates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstTemplates->setTextElideMode(Qt::ElideRight);
+    lstTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTemplates->setMouseTracking(true);
+    lstTemplates->setModel(&list);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(txtFind);
+    layout->addWidget(lstTemplates);
+    setFocusProxy(txtFind);
+
+    txtFind->installEventFilter(this);
+    connect(txtFind, &QLineEdit::textChanged, this, &TemplateListPopup::OnTyped);
+    connect(lstTemplates, &QListView::clicked, this,
+            [this](const QModelIndex& index) { Accept(index.row()); });
+    connect(lstTemplates, &QListView::entered, this, [this](const QModelIndex& index) {
+        if (index.flags() & Qt::ItemIsEnabled)
+            Highlight(index.row());
+    });
+    connect(&list, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const int position = m_list.PositionAt(HighlightedRow());
+        m_highlighted = position >= 0 ? m_list.Names().at(position) : QString();
+    });
+    connect(&list, &QAbstractItemModel::modelReset, this, &TemplateListPopup::OnListReset);
+}
+
+void TemplateListPopup::Open(bool forPick)
+{
+    if (isVisible())
+        return;
+    m_forPick = forPick;
+    if (!m_list.Ready()) {
+        m_openAsked.start();
+        return;
+    }
+    m_openAsked.invalidate();
+    ShowNow();
+}
+
+void TemplateListPopup::ShowNow()
+{
+    emit aboutToShow();
+    Place();
+    show();
+    txtFind->setFocus();
+    const int chosen = m_list.RowOf(m_list.Position());
+    Highlight(chosen >= 0 ? chosen : m_list.FirstNameRow());
+}
+
+int TemplateListPopup::HighlightedRow() const
+{
+    const QModelIndex current = lstTemplates->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TemplateListPopup::Highlight(int row)
+{
+    if (row < 0) {
+        lstTemplates->setCurrentIndex(QModelIndex());
+        return;
+    }
+    const QModelIndex index = m_list.index(row);
+    lstTemplates->setCurrentIndex(index);
+    lstTemplates->scrollTo(index);
+}
+
+void TemplateListPopup::OnTyped(const QString& typed)
+{
+    m_typing = true;
+    m_list.SetTyped(typed);
+    m_typing = false;
+    if (!isVisible())
+        return;
+    // The best match is the first one, in name order.
+    Highlight(m_list.FirstNameRow());
+    Place();
+}
+
+void TemplateListPopup::OnListReset()
+{
+    if (m_openAsked.isValid() && m_list.Ready()) {
+        const bool inTime = !m_openAsked.hasExpired(kOpenWaitMs);
+        m_openAsked.invalidate();
+        if (inTime && m_chooser->isVisible())
+            ShowNow();
+        return;
+    }
+    if (!isVisible() || m_typing)
+        return;
+    // A new listing while the list is open: the keys go on from the name they were on.
+    const int row = m_list.RowOf(m_list.Names().indexOf(m_highlighted));
+    Highlight(row >= 0 ? row : m_list.FirstNameRow());
+    Place();
+}
+
+void TemplateListPopup::Accept(int row)
+{
+    const int position = m_list.PositionAt(row);
+    if (position < 0)
+        return; // a line that only says something
+    emit accepted(position);
+    hide();
+}
+
+bool TemplateListPopup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != txtFind || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (MovesInList(key->key())) {
+        QKeyEvent forwarded(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(lstTemplates, &forwarded);
+        return true;
+    }
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Accept(HighlightedRow());
+        return true;
+    case Qt::Key_Escape:
+        // The first Escape takes back what was typed; the next closes the list.
+        if (txtFind->text().isEmpty())
+            hide();
+        else
+            txtFind->clear();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TemplateListPopup::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    emit closed();
+    m_forPick = false;
+    // The next opening starts from the whole list.
+    txtFind->clear();
+}
+
+void TemplateListPopup::Place()
+{
+    const int rows = std::clamp(m_list.rowCount(), 1, kVisibleRows);
+    const int rowHeight = m_list.rowCount() > 0 ? lstTemplates->sizeHintForRow(0)
+                                                : lstTemplates->fontMetrics().height();
+    const int height = txtFind->sizeHint().height() + rows * rowHeight +
+                       2 * lstTemplates->frameWidth() + 2 * (frameWidth() + 1);
+    const QSize size(m_chooser->width(), height);
+    QPoint at = m_chooser->mapToGlobal(QPoint(0, m_chooser->height()));
+    // Where there is no room below the chooser, the list opens above it.
+    if (const QScreen* screen = m_chooser->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() + height > room.bottom() + 1)
+            at.setY(m_chooser->mapToGlobal(QPoint(0, 0)).y() - height);
+    }
+    setGeometry(QRect(at, size));
+}
+
+} // namespace pastewren

@@ -1,0 +1,147 @@
+#include "rules/templatematching.h"
+
+#include <QTest>
+
+using namespace pastewren;
+
+class TestTemplateMatching : public QObject {
+    Q_OBJECT
+private slots:
+    void matching_data();
+    void matching();
+    void searchWords_data();
+    void searchWords();
+};
+
+void TestTemplateMatching::matching_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("matches");
+
+    // Words in any order, each anywhere in the name.
+    QTest::newRow("words in another order") << "Invoice reminder"
+                                            << "rem inv" << true;
+    QTest::newRow("a word inside another") << "Invoice reminder"
+                                           << "voice" << true;
+    QTest::newRow("every word must be there") << "Invoice reminder"
+                                              << "rem offer" << false;
+    QTest::newRow("one word twice needs it once") << "Invoice"
+                                                  << "inv inv" << true;
+    QTest::newRow("spaces around and between") << "Invoice reminder"
+                                               << "  rem   inv " << true;
+    QTest::newRow("a space inside a word is not a wildcard") << "Invoice reminder"
+                                                             << "invoicerem" << false;
+    QTest::newRow("nothing typed matches every name") << "Invoice"
+                                                      << "" << true;
+    QTest::newRow("only spaces typed matches every name") << "Invoice"
+                                                          << "   " << true;
+    QTest::newRow("an empty name matches only nothing") << ""
+                                                        << "a" << false;
+
+    // Case and accents do not count, on either side.
+    QTest::newRow("upper case typed") << "invoice"
+                                      << "INVOICE" << true;
+    QTest::newRow("accent in the name") << "Café order"
+                                        << "cafe" << true;
+    QTest::newRow("accent typed") << "Cafe order"
+                                  << "café" << true;
+    QTest::newRow("umlaut at the start") << "Übergabe"
+                                         << "uberg" << true;
+    QTest::newRow("decomposed accent in the name") << "Cafe\u0301"
+                                                   << "cafe" << true;
+    QTest::newRow("sharp s as two letters") << "Straße"
+                                            << "strasse" << true;
+    QTest::newRow("capital sharp s") << "STRAẞE"
+                                     << "strasse" << true;
+    QTest::newRow("Polish stroke and acute") << "Łódź plan"
+                                             << "lodz" << true;
+    QTest::newRow("Danish o with stroke") << "Søren"
+                                          << "soren" << true;
+    QTest::newRow("ligature ae") << "Æble"
+                                 << "aeble" << true;
+    QTest::newRow("Turkish dotted capital I") << "İstanbul"
+                                              << "istanbul" << true;
+    QTest::newRow("Turkish dotless i") << "Kırmızı"
+                                       << "kirmizi" << true;
+    QTest::newRow("full-width letters") << "ＡＢＣ notes"
+                                        << "abc" << true;
+    QTest::newRow("typographic ligature") << "Oﬃce"
+                                          << "office" << true;
+    QTest::newRow("Greek tonos and case") << "Καλημέρα"
+                                          << "καλημερα" << true;
+    QTest::newRow("Cyrillic case") << "Счёт клиенту"
+                                   << "СЧЕТ" << true;
+    QTest::newRow("Cyrillic breve folds like an accent") << "Йод"
+                                                         << "иод" << true;
+    QTest::newRow("different letters stay different") << "Café"
+                                                      << "cafa" << false;
+
+    // Other scripts match by their own letters.
+    QTest::newRow("Japanese") << "請求書のお知らせ"
+                              << "お知らせ" << true;
+    QTest::newRow("Japanese voicing mark is part of the letter") << "がっこう"
+                                                                 << "かっこう" << false;
+    QTest::newRow("half-width katakana as full width") << "ｶﾀｶﾅ"
+                                                       << "カタカナ" << true;
+    QTest::newRow("Chinese") << "发票提醒"
+                             << "提醒" << true;
+    QTest::newRow("Hindi") << "नमस्ते पत्र"
+                           << "पत्र" << true;
+    QTest::newRow("Arabic") << "رسالة شكر"
+                            << "شكر" << true;
+    QTest::newRow("emoji") << "Thanks 🎉 party"
+                           << "🎉" << true;
+    QTest::newRow("ideographic space separates words") << "請求書 お知らせ"
+                                                       << "お知らせ　請求" << true;
+
+    // Typed characters are only characters.
+    QTest::newRow("plus") << "C++ snippets"
+                          << "c++" << true;
+    QTest::newRow("bracket") << "[draft] letter"
+                             << "[dra" << true;
+    QTest::newRow("asterisk is no wildcard") << "Invoice"
+                                             << "inv*" << false;
+    QTest::newRow("asterisk as itself") << "To do *urgent*"
+                                        << "*urg" << true;
+    QTest::newRow("dot is no wildcard") << "Invoice"
+                                        << "inv.ice" << false;
+    QTest::newRow("dot as itself") << "v1.2 notes"
+                                   << "1.2" << true;
+    QTest::newRow("backslash and dollar") << "C:\\path $HOME"
+                                          << "\\path $h" << true;
+    QTest::newRow("question mark") << "FAQ?"
+                                   << "?" << true;
+    QTest::newRow("percent and caret") << "50% ^up"
+                                       << "% ^" << true;
+}
+
+void TestTemplateMatching::matching()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(bool, matches);
+    QCOMPARE(ContainsAllWords(MatchKey(name), SearchWords(typed)), matches);
+}
+
+void TestTemplateMatching::searchWords_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("spaces only") << " \t " << QStringList{};
+    QTest::newRow("one word, folded") << "Café" << QStringList{"cafe"};
+    QTest::newRow("words in typed order") << " Rem  INV " << QStringList{"rem", "inv"};
+    QTest::newRow("tab and ideographic space") << "a\tb\u3000c" << QStringList{"a", "b", "c"};
+}
+
+void TestTemplateMatching::searchWords()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, words);
+    QCOMPARE(SearchWords(typed), words);
+}
+
+QTEST_APPLESS_MAIN(TestTemplateMatching)
+#include "tst_templatematching.moc"

@@ -1,0 +1,311 @@
+// Finding a template by typing in the open list, and picking it with Enter: opened by a click
+// (Enter chooses, Copy copies) or from the keyboard (Enter copies at once, and the keyboard goes
+// back to the program the user types in).
+#include "stripfixture.h"
+
+#include "app/templatelist.h"
+#include "window/templatechooser.h"
+#include "window/templatelistpopup.h"
+#include "window/templatetextfield.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+using namespace pastewren;
+using namespace pastewren::testing;
+
+namespace {
+
+// In listing order.
+const QStringList kNames = {"[draft] C++ notes", "Café order", "Invoice reminder", "Offer",
+                            "Übergabe"};
+const QStringList kWithO = {"[draft] C++ notes", "Café order", "Invoice reminder", "Offer"};
+
+// A strip whose Templates folder holds a file for each name, its text the name's own.
+frmPastewren& ShowWith(StripFixture& fx, const QStringList& names)
+{
+    QDir().mkpath(fx.TemplatesFolder());
+    for (const QString& name : names)
+        fx.Write("Templates/" + name + ".txt", ("text of " + name).toUtf8());
+    return fx.Show();
+}
+
+// The lines of the open list: what it says, then the names.
+QStringList Lines(const TemplateList& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.rowCount(); ++row)
+        lines << list.index(row).data().toString();
+    return lines;
+}
+
+QString Highlighted(frmPastewren& strip)
+{
+    const QModelIndex current = strip.cmbSelectionList->List()->lstTemplates->currentIndex();
+    return current.isValid() ? current.data().toString() : QString();
+}
+
+TemplateListPopup* OpenByClick(StripFixture& fx, frmPastewren& strip)
+{
+    strip.cmbSelectionList->showPopup();
+    fx.Settle();
+    return strip.cmbSelectionList->List();
+}
+
+TemplateListPopup* OpenByKey(StripFixture& fx, frmPastewren& strip)
+{
+    strip.Form_Pick();
+    fx.Settle();
+    return strip.cmbSelectionList->List();
+}
+
+} // namespace
+
+class TestTemplateFinding : public QObject {
+    Q_OBJECT
+private slots:
+    void typingNarrowsTheList_data();
+    void typingNarrowsTheList();
+    void backspaceWidens();
+    void escapeClearsThenCloses_data();
+    void escapeClearsThenCloses();
+    void enterPicksTheHighlightedTemplate_data();
+    void enterPicksTheHighlightedTemplate();
+    void enterWithNothingToPickDoesNothing_data();
+    void enterWithNothingToPickDoesNothing();
+    void aNewListingKeepsWhatIsTyped();
+    void askedAgainWhileOpenLeavesOneList();
+    void eachOpeningStartsFromTheWholeList();
+};
+
+void TestTemplateFinding::typingNarrowsTheList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("highlighted"); // what Enter would pick
+
+    QTest::newRow("nothing typed: every name") << "" << kNames << kNames.first();
+    QTest::newRow("words in any order")
+        << "rem inv" << QStringList{"Invoice reminder"} << "Invoice reminder";
+    QTest::newRow("accents and case ignored")
+        << "CAFE" << QStringList{"Café order"} << "Café order";
+    QTest::newRow("umlaut typed without it") << "uberg" << QStringList{"Übergabe"} << "Übergabe";
+    QTest::newRow("a letter in several names, in name order") << "o" << kWithO << kWithO.first();
+    QTest::newRow("characters taken literally")
+        << "c++ [dr" << QStringList{"[draft] C++ notes"} << "[draft] C++ notes";
+    QTest::newRow("no match says so")
+        << "xyz" << QStringList{TemplateList::NoMatchLine("xyz")} << QString();
+}
+
+void TestTemplateFinding::typingNarrowsTheList()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, highlighted);
+
+    StripFixture fx;
+    frmPastewren& strip = ShowWith(fx, kNames);
+    TemplateListPopup* list = OpenByClick(fx, strip);
+    QTest::keyClicks(list->txtFind, typed);
+
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->txtFind->text(), typed); // what was typed shows at the list's top
+    QCOMPARE(Lines(strip.Templates()), lines);
+    QCOMPARE(Highlighted(strip), highlighted);
+}
+
+void TestTemplateFinding::backspaceWidens()
+{
+    StripFixture fx;
+    frmPastewren& strip = ShowWith(fx, kNames);
+    TemplateListPopup* list = OpenByClick(fx, strip);
+    QTest::keyClicks(list->txtFind, "offx");
+    QCOMPARE(Lines(strip.Templates()), QStringList{TemplateList::NoMatchLine("offx")});
+
+    QTest::keyClick(list->txtFind, Qt::Key_Backspace);
+    QCOMPARE(Lines(strip.Templates()), QStringList{"Offer"});
+    QTest::keyClick(list->txtFind, Qt::Key_Backspace);
+    QTest::keyClick(list->txtFind, Qt::Key_Backspace);
+    QCOMPARE(Lines(strip.Templates()), kWithO);
+    QTest::keyClick(list->txtFind, Qt::Key_Backspace);
+    QCOMPARE(Lines(strip.Templates()), kNames);
+}
+
+void TestTemplateFinding::escapeClearsThenCloses_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("opened by a click") << false;
+    QTest::newRow("opened from the keyboard") << true;
+}
+
+void TestTemplateFinding::escapeClearsThenCloses()
+{
+    QFETCH(bool, byKey);
+
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = ShowWith(fx, kNames);
+    TemplateListPopup* list = byKey ? OpenByKey(fx, strip) : OpenByClick(fx, strip);
+    QVERIFY(list->isVisible());
+    QTest::keyClicks(list->txtFind, "inv");
+    QCOMPARE(Lines(strip.Templates()).size(), 1);
+
+    QTest::keyClick(list->txtFind, Qt::Key_Escape);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->txtFind->text(), QString());
+    QCOMPARE(Lines(strip.Templates()), kNames);
+
+    QTest::keyClick(list->txtFind, Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+    QVERIFY(fx.Settle());
+    QCOMPARE(strip.txtComboText->FullText(), "text of " + kNames.first());
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
+    QCOMPARE(fx.platform.calls.count("BeginKeyboardPick"), byKey ? 1 : 0);
+    QCOMPARE(fx.platform.calls.count("EndKeyboardPick"), byKey ? 1 : 0);
+}
+
+void TestTemplateFinding::enterPicksTheHighlightedTemplate_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("byMouse"); // a click on the name rather than Enter
+    QTest::newRow("opened by a click, Enter: chosen") << false << false;
+    QTest::newRow("opened by a click, clicked: chosen") << false << true;
+    QTest::newRow("opened from the keyboard, Enter: copied") << true << false;
+    QTest::newRow("opened from the keyboard, clicked: copied") << true << true;
+}
+
+void TestTemplateFinding::enterPicksTheHighlightedTemplate()
+{
+    QFETCH(bool, byKey);
+    QFETCH(bool, byMouse);
+
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = ShowWith(fx, kNames);
+    TemplateListPopup* list = byKey ? OpenByKey(fx, strip) : OpenByClick(fx, strip);
+    QTest::keyClicks(list->txtFind, "o");
+    QTest::keyClick(list->txtFind, Qt::Key_Down); // the second match
+    if (byMouse) {
+        const QRect row = list->lstTemplates->visualRect(list->lstTemplates->currentIndex());
+        QTest::mouseClick(list->lstTemplates->viewport(), Qt::LeftButton, {}, row.center());
+    } else {
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    }
+    QVERIFY(fx.Settle());
+
+    QVERIFY(!list->isVisible());
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(strip.txtComboText->FullText(), QString("text of Café order"));
+    QCOMPARE(fx.platform.clipboard, byKey ? QString("text of Café order") : QString("before"));
+    QCOMPARE(fx.platform.beeps, byKey ? 1 : 0);
+    if (byKey) {
+        // The keyboard is handed back once the list has closed.
+        QCOMPARE(fx.platform.calls.count("BeginKeyboardPick"), 1);
+        QCOMPARE(fx.platform.calls.count("EndKeyboardPick"), 1);
+        QVERIFY(fx.platform.calls.indexOf("BeginKeyboardPick") <
+                fx.platform.calls.indexOf("EndKeyboardPick"));
+    } else {
+        QVERIFY(!fx.platform.calls.contains("BeginKeyboardPick"));
+        strip.cmdCopy_Click();
+        QCOMPARE(fx.platform.clipboard, QString("text of Café order"));
+    }
+}
+
+void TestTemplateFinding::enterWithNothingToPickDoesNothing_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("nothing matches") << kNames << "zzz" << TemplateList::NoMatchLine("zzz");
+    QTest::newRow("no templates yet") << QStringList{} << "" << TemplateList::NoTemplatesLine();
+}
+
+void TestTemplateFinding::enterWithNothingToPickDoesNothing()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = ShowWith(fx, names);
+    const int chosen = strip.cmbSelectionList->currentIndex();
+    TemplateListPopup* list = OpenByKey(fx, strip);
+    QTest::keyClicks(list->txtFind, typed);
+    QCOMPARE(Lines(strip.Templates()), QStringList{line});
+    QTest::keyClick(list->txtFind, Qt::Key_Down);
+    QTest::keyClick(list->txtFind, Qt::Key_Return);
+    QVERIFY(fx.Settle());
+
+    QVERIFY(list->isVisible());
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), chosen);
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
+}
+
+void TestTemplateFinding::aNewListingKeepsWhatIsTyped()
+{
+    StripFixture fx;
+    frmPastewren& strip = ShowWith(fx, kNames);
+    TemplateListPopup* list = OpenByClick(fx, strip);
+    QTest::keyClicks(list->txtFind, "o");
+    QTest::keyClick(list->txtFind, Qt::Key_Down);
+    QCOMPARE(Highlighted(strip), QString("Café order"));
+
+    // Files come and go while the list is open; its next listing arrives.
+    QFile::remove(fx.TemplatesFolder() + "/Offer.txt");
+    fx.Write("Templates/Brochure.txt", "text of Brochure");
+    fx.Write("Templates/Anything.txt", "no match");
+    strip.RefreshTemplateList();
+    QVERIFY(fx.Settle());
+
+    QCOMPARE(list->txtFind->text(), QString("o"));
+    QCOMPARE(Lines(strip.Templates()),
+             QStringList({"[draft] C++ notes", "Brochure", "Café order", "Invoice reminder"}));
+    QCOMPARE(Highlighted(strip), QString("Café order"));
+    QTest::keyClick(list->txtFind, Qt::Key_Return);
+    QVERIFY(fx.Settle());
+    QCOMPARE(strip.txtComboText->FullText(), QString("text of Café order"));
+}
+
+void TestTemplateFinding::askedAgainWhileOpenLeavesOneList()
+{
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = ShowWith(fx, kNames);
+    TemplateListPopup* list = OpenByClick(fx, strip);
+    QTest::keyClicks(list->txtFind, "off");
+
+    // The key pressed while the list is open: the same list, what was typed kept, and Enter
+    // now copies.
+    strip.Form_Pick();
+    strip.Form_Pick();
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->txtFind->text(), QString("off"));
+    QCOMPARE(fx.platform.calls.count("BeginKeyboardPick"), 1);
+    QTest::keyClick(list->txtFind, Qt::Key_Return);
+    QVERIFY(fx.Settle());
+    QCOMPARE(fx.platform.clipboard, QString("text of Offer"));
+    QCOMPARE(fx.platform.calls.count("EndKeyboardPick"), 1);
+}
+
+void TestTemplateFinding::eachOpeningStartsFromTheWholeList()
+{
+    StripFixture fx;
+    frmPastewren& strip = ShowWith(fx, kNames);
+    TemplateListPopup* list = OpenByClick(fx, strip);
+    QTest::keyClicks(list->txtFind, "off");
+    QTest::keyClick(list->txtFind, Qt::Key_Return);
+    QVERIFY(fx.Settle());
+
+    list = OpenByClick(fx, strip);
+    QCOMPARE(list->txtFind->text(), QString());
+    QCOMPARE(Lines(strip.Templates()), kNames);
+    // The keys start from the template chosen last.
+    QCOMPARE(Highlighted(strip), QString("Offer"));
+}
+
+QTEST_MAIN(TestTemplateFinding)
+#include "tst_templatefinding.moc"

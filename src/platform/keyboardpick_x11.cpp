@@ -129,7 +129,7 @@ public:
                           values);
         // Takes the focus when given it (ICCCM WM_HINTS: input), stands where it is put
         // (WM_NORMAL_HINTS: user and program position), has no frame (Motif hints), no place in
-        // the taskbar or the pager, and is told apart as the strip's.
+        // the taskbar or the pager, and is told apart from the strip by its instance name.
         const uint32_t hints[9] = {1, 1};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_HINTS,
                             XCB_ATOM_WM_HINTS, 32, std::size(hints), hints);
@@ -149,7 +149,7 @@ public:
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, m_window,
                             Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                             &utility);
-        constexpr char kClass[] = "pastewren\0pastewren";
+        constexpr char kClass[] = "pastewren-keys\0pastewren";
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_CLASS,
                             XCB_ATOM_STRING, 8, sizeof kClass, kClass);
         m_activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW");

@@ -334,6 +334,29 @@ open_menu() {
     sleep 0.1
 }
 
+# Keys as the user types them: into the X server the desktop runs on, or, for a nested session,
+# into the window of the outer X server that shows it, through the compositor as a user's keys
+# go (keys put straight into a nested session's XWayland never pass its compositor).
+user_keys() { DISPLAY=${E2E_SCREEN_DISPLAY:-$DISPLAY} xdotool "$@"; }
+
+# Whether a program holds the keyboard of the X server the strip is on: a list or menu that has
+# the keys, or a desktop while one of its shortcuts is down.
+keyboard_grabbed() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/keyboard_grabbed.py"; }
+
+# A program the user types in: an xterm with the focus, as TYPING_WID, which writes what it is
+# typed to $E2E_WORK/typed byte for byte. Shift+Insert pastes the clipboard there, as Ctrl+V
+# does in other programs.
+start_typing_xterm() {
+    xterm -geometry 60x10+100+200 -title typing-here \
+        -xrm 'XTerm*VT100.translations: #override Shift<Key>Insert: insert-selection(CLIPBOARD)' \
+        -e sh -c 'stty raw -echo && exec cat >"$1"' sh "$E2E_WORK/typed" 2>/dev/null &
+    E2E_PIDS+=($!)
+    TYPING_WID=$(wait_window_named typing-here) || fail "xterm did not appear"
+    xdotool windowactivate "$TYPING_WID" 2>/dev/null || true
+    wait_for 40 has_focus "$TYPING_WID" || fail "the xterm did not get the focus"
+    wm_settle
+}
+
 # Waits until only the strip is left on screen: menus and dialogs are gone.
 wait_menus_closed() {
     wait_for 40 only_strip_shown || fail "a menu or dialog stayed open"

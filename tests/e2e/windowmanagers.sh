@@ -96,6 +96,51 @@ wm_second_workspace() {
     wm_settle
 }
 
+# Whether E2E_WM names one of the full desktop sessions below rather than a window manager.
+is_session() { e2e_session_table | awk -v name="$E2E_WM" '$1 == name {found = 1} END {exit !found}'; }
+
+# Starts the chosen window manager, or the chosen session.
+start_desktop_or_session() {
+    if is_session; then
+        start_session
+    else
+        start_desktop
+    fi
+}
+
+# Binds Ctrl+Alt+P to the command the way the desktop lets its user do it. GNOME (the X11 and
+# the Wayland session): its own settings, a custom shortcut that its settings daemon
+# (gsd-media-keys) hands to the shell to grab, and runs. The window managers alone have no
+# such settings: a stand-in (shortcut_keys.py) grabs the key on the root window as the other
+# desktops' shortcut daemons do. Either way the desktop holds the keyboard while the key is
+# down, and runs the command at the press.
+bind_ctrl_alt_p() {
+    if [ "$E2E_WM" = gnome ]; then
+        local schema=org.gnome.settings-daemon.plugins.media-keys
+        local path=/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom0/
+        gsettings set "$schema" custom-keybindings "['$path']"
+        gsettings set "$schema.custom-keybinding:$path" name 'Pick a Template'
+        # The command line as the user types it in the settings, each word quoted (a path may
+        # hold spaces), given to gsettings as one string.
+        local command
+        command=$(printf "'%s' " "$@")
+        gsettings set "$schema.custom-keybinding:$path" command "\"${command% }\""
+        gsettings set "$schema.custom-keybinding:$path" binding '<Primary><Alt>p'
+        # Its debug messages say when the shell has grabbed its keys.
+        G_MESSAGES_DEBUG=media-keys-plugin /usr/libexec/gsd-media-keys \
+            >"$E2E_WORK/media-keys.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 100 grep -q "Grab call completed" "$E2E_WORK/media-keys.log" ||
+            fail "GNOME's settings daemon did not take the shortcut: $(tail -n 3 "$E2E_WORK/media-keys.log")"
+    else
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/shortcut_keys.py" p "$@" \
+            >"$E2E_WORK/shortcut-keys.log" 2>&1 &
+        E2E_PIDS+=($!)
+        wait_for 50 grep -q ready "$E2E_WORK/shortcut-keys.log" ||
+            fail "the key could not be bound: $(cat "$E2E_WORK/shortcut-keys.log")"
+    fi
+}
+
 # Full desktop sessions, panels and all, and what each does of its own accord. The strip must
 # start and stay inside the work area their panels leave. Chosen by E2E_WM as the window
 # managers are. One row per session:

@@ -8,6 +8,13 @@ cmake --install "$PASTEWREN_BUILD_DIR" --prefix "$prefix" >/dev/null
 desktop-file-validate "$prefix/share/applications/org.example.Pastewren.desktop" ||
     fail "the .desktop file does not validate"
 pass "the .desktop file validates"
+entry=$prefix/share/applications/org.example.Pastewren.desktop
+grep -qx 'Actions=pick-template;' "$entry" || fail "the menu entry offers no action: $(cat "$entry")"
+pick_command=$(sed -n '/^\[Desktop Action pick-template\]$/,/^\[/{s/^Exec=//p}' "$entry")
+pick_name=$(sed -n '/^\[Desktop Action pick-template\]$/,/^\[/{s/^Name=//p}' "$entry")
+[ "$pick_name" = "Pick a Template" ] && [ "$pick_command" = "pastewren --pick" ] ||
+    fail "the menu entry's action is '$pick_name' running '$pick_command'"
+pass "the menu entry's action \"Pick a Template\" runs pastewren --pick"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Pastewren.metainfo.xml" \
     >"$E2E_WORK/appstream.log" 2>&1 || { cat "$E2E_WORK/appstream.log" >&2; fail "the metainfo does not validate"; }
 pass "the AppStream metainfo validates"
@@ -49,9 +56,21 @@ sleep 0.3
 click_strip 689 10
 expect_clipboard_file "$library/Templates/mine.txt" "a template from the user library is copied"
 
+# The menu entry's action, run as the desktop runs it (its command found on the PATH), opens
+# the installed strip's list; Enter copies the template at once.
+printf 'Picked from the menu' >"$library/Templates/picked.txt"
+chmod 644 "$library/Templates/picked.txt"
+# shellcheck disable=SC2086
+"${as_user[@]}" env -u XDG_DATA_HOME HOME="$user_home" XDG_RUNTIME_DIR="$user_runtime" \
+    PATH="$prefix/bin:$PATH" $pick_command || fail "the action's command did not end with 0"
+expect_popup "the action did not open the list"
+xdotool type --delay 30 picked
+xdotool key Return
+expect_clipboard_file "$library/Templates/picked.txt" "the menu entry's action picks a template from the installed strip"
+
 # The installed program finds its clipboard keeper in libexec: the text outlives the program.
 exit_with_yes
 keeper=$(find /proc -mindepth 2 -maxdepth 2 -name exe \
     -lname "$prefix/libexec/pastewren/pastewren-clipboard-keeper" 2>/dev/null | cut -d/ -f3)
 [ -n "$keeper" ] || fail "the installed clipboard keeper did not start"
-expect_clipboard_file "$library/Templates/mine.txt" "the installed keeper keeps the text after the program has ended"
+expect_clipboard_file "$library/Templates/picked.txt" "the installed keeper keeps the text after the program has ended"

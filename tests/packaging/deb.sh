@@ -33,3 +33,10 @@ for path in ./usr/bin/pastewren ./usr/libexec/pastewren/pastewren-clipboard-keep
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"
 done
 echo "ok: the package carries the program, its clipboard keeper, its menu entry, metainfo and icons"
+
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.Pastewren.desktop \
+    >"$out/entry.desktop"
+desktop-file-validate "$out/entry.desktop" || fail "the packaged menu entry does not validate"
+grep -qx 'Exec=pastewren --pick' "$out/entry.desktop" ||
+    fail "the packaged menu entry has no action running pastewren --pick"
+echo "ok: the packaged menu entry validates and offers Pick a Template"

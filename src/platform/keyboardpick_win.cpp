@@ -1,0 +1,49 @@
+// Windows: a window that was never activated leaves its list deaf to the keyboard (seen under
+// Wine), so the strip is activated for the list opened at the user's key, and the window the
+// user was typing in is activated again once the list has closed. The program started by the
+// user's key holds the right to the foreground and hands it to the strip before it sends its
+// request (AllowSetForegroundWindow, pickchannel_win.cpp).
+#include "platform/keyboardpick.h"
+
+#include <QWidget>
+
+#include <windows.h>
+
+namespace pastewren::native {
+
+namespace {
+
+class WindowsKeyboardPick final : public KeyboardPick {
+public:
+    void Begin(QWidget* list) override
+    {
+        const QWidget* popup = list->window();
+        const QWidget* strip = popup->parentWidget() ? popup->parentWidget()->window() : popup;
+        const auto stripWindow = reinterpret_cast<HWND>(strip->winId());
+        const HWND foreground = GetForegroundWindow();
+        if (foreground == stripWindow)
+            return; // already active: asked again while open, or clicked before
+        m_previous = foreground;
+        SetForegroundWindow(stripWindow);
+    }
+
+    void End() override
+    {
+        const HWND previous = m_previous;
+        m_previous = nullptr;
+        if (previous && IsWindow(previous))
+            SetForegroundWindow(previous);
+    }
+
+private:
+    HWND m_previous = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<KeyboardPick> MakeKeyboardPick()
+{
+    return std::make_unique<WindowsKeyboardPick>();
+}
+
+} // namespace pastewren::native

@@ -1,5 +1,5 @@
 // The channel's bytes and names, shared by every system's ends (pickchannel_*.cpp).
-#include "platform/pickchannel.h"
+#include "platform/pickmessage.h"
 
 #include <QCryptographicHash>
 

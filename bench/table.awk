@@ -30,6 +30,8 @@ END {
     row("read a 10 MB template", "ReadTemplate/10", "ReadingFloor/10", "", "ms")
     row("read a 100 MB template", "ReadTemplate/100", "ReadingFloor/100", "", "ms")
     row("choose a 10 MB template until its text shows", "ChooseTemplate/10", "ReadingFloor/10", "at most 3x", "ms")
+    row("the first character typed in the open list, 100,000 templates, until drawn (100 templates)", "TypeFirstCharacter/100000", "TypeFirstCharacter/100", "within 16 ms", "ms")
+    row("a further character typed, 100,000 templates (100 templates)", "TypeNextCharacter/100000", "TypeNextCharacter/100", "within 16 ms", "ms")
     row("start to strip mapped, empty library (bare Qt strip)", "start_empty", "start_bare", "at most 1.15x", "ms")
     row("start to strip mapped, 10,000 templates", "start_10k", "start_bare", "at most 1.3x", "ms")
     row("drop-down click to list shown, 10,000 templates (10 templates)", "dropdown_10k", "dropdown_10", "at most 2x", "ms")

@@ -2,11 +2,26 @@
 
 #include "rules/templatematching.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pastewren {
 
 using Folder = LibraryReader::Folder;
+
+namespace {
+
+// Whether every name that contains all of `words` contains all of `before` too: each word typed
+// before is part of one typed now. Typing on then only narrows what was found so far.
+bool Narrows(const QStringList& words, const QStringList& before)
+{
+    return std::all_of(before.begin(), before.end(), [&](const QString& earlier) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const QString& word) { return word.contains(earlier); });
+    });
+}
+
+} // namespace
 
 TemplateList::TemplateList(LibraryReader& library, QObject* parent)
     : QAbstractListModel(parent), m_library(library)
@@ -60,8 +75,12 @@ void TemplateList::OnListed(Folder folder, const QStringList& names)
     beginResetModel();
     m_filled = true;
     m_notAnswering = false;
+    // Opening the list lists the folder again, which mostly has not changed: the names' keys
+    // are kept for the same names.
+    if (names != m_names)
+        m_keys.clear();
     m_names = names;
-    m_keys.clear();
+    m_matched.clear();
     Match();
     endResetModel();
     emit namesChanged();
@@ -111,19 +130,31 @@ void TemplateList::SetTyped(const QString& typed)
 
 void TemplateList::Match()
 {
-    m_matches.clear();
-    if (m_words.isEmpty())
+    if (m_words.isEmpty()) {
+        m_matches.clear();
+        m_matched.clear();
         return;
+    }
     if (m_keys.size() != std::size_t(m_names.size())) {
         m_keys.clear();
         m_keys.reserve(m_names.size());
         for (const QString& name : std::as_const(m_names))
             m_keys.push_back(MatchKey(name));
     }
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        if (ContainsAllWords(m_keys[i], m_words))
-            m_matches.push_back(int(i));
+    std::vector<int> matches;
+    if (!m_matched.isEmpty() && Narrows(m_words, m_matched)) {
+        for (const int position : m_matches) {
+            if (ContainsAllWords(m_keys[std::size_t(position)], m_words))
+                matches.push_back(position);
+        }
+    } else {
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            if (ContainsAllWords(m_keys[i], m_words))
+                matches.push_back(int(i));
+        }
     }
+    m_matches = std::move(matches);
+    m_matched = m_words;
 }
 
 QString TemplateList::Notice() const

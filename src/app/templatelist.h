@@ -89,8 +89,9 @@ private:
     std::vector<QString> m_keys;
     QString m_typed;
     QStringList m_words;
-    // The positions that match, when something is typed.
+    // The positions that match, when something is typed, and the words they were found for.
     std::vector<int> m_matches;
+    QStringList m_matched;
     // A listing has arrived: later ones choose again by position.
     bool m_filled = false;
     bool m_notAnswering = false;

@@ -62,7 +62,8 @@ exit_strip() { exit_with_yes >&2; }
 # A program folder whose one template is a short letter.
 letter_dir=$E2E_WORK/letter
 mkdir -p "$letter_dir/Templates"
-cp "$PASTEWREN_BINARY" "$build/pastewren-clipboard-keeper" "$letter_dir/"
+copy_program "$letter_dir"
+cp "$build/pastewren-clipboard-keeper" "$letter_dir/"
 printf 'Dear customer,\r\n' >"$letter_dir/Templates/letter.txt"
 big_dir=$PROGRAM_DIR
 

@@ -23,7 +23,7 @@ library() {
     local dir=$E2E_WORK/lib-$1
     if [ ! -d "$dir" ]; then
         mkdir -p "$dir/Templates"
-        cp "$PASTEWREN_BINARY" "$dir/pastewren"
+        copy_program "$dir"
         cp "$keeper_file" "$dir/"
         case $1 in
         empty) ;;

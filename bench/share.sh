@@ -47,7 +47,7 @@ wait_for 100 mountpoint -q "$SHARE"
 folder() {
     local dir=$E2E_WORK/program-$1
     mkdir -p "$dir"
-    cp "$PASTEWREN_BINARY" "$dir/pastewren"
+    copy_program "$dir"
     echo "$dir"
 }
 empty=$(folder empty)

@@ -31,10 +31,6 @@ QString DecodeCodePage(const QByteArray& codeset, QByteArrayView bytes);
 // with the reason told on standard error, when there is no desktop to show the strip on.
 bool PrepareDisplay();
 
-// Lets what the program writes on standard output and standard error reach the terminal it was
-// started from: a Windows program for the desktop has no console of its own.
-void PrepareConsoleOutput();
-
 // Whether the strip can leave the keyboard focus where it is and still take keys in its list,
 // menu and questions while they are open.
 bool StripLeavesFocusAlone();

@@ -26,11 +26,6 @@ bool PrepareDisplay()
     return true; // A macOS program always has its desktop.
 }
 
-void PrepareConsoleOutput()
-{
-    // Standard output and error are the terminal's, or wherever the desktop sends them.
-}
-
 bool StripLeavesFocusAlone()
 {
     return false; // not tried here: the strip is activated as any window is

@@ -248,11 +248,6 @@ bool PrepareDisplay()
     return true;
 }
 
-void PrepareConsoleOutput()
-{
-    // Standard output and error are the terminal's, or wherever the desktop sends them.
-}
-
 bool StripLeavesFocusAlone()
 {
     // Every X11 window manager tried hands the keys to an open list, menu or question of a

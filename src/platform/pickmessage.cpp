@@ -1,25 +1,27 @@
-// The channel's bytes and names, shared by every system's ends (pickchannel_*.cpp).
+// The channel's bytes and names, shared by every system's ends.
 #include "platform/pickmessage.h"
 
-#include <QCryptographicHash>
-
+#include <array>
+#include <cstdint>
 #include <utility>
 
 namespace pastewren::pickmessage {
 
 namespace {
 
-constexpr QByteArrayView kTemplates = "pastewren-pick/1 templates\n";
-constexpr QByteArrayView kSnippets = "pastewren-pick/1 snippets\n";
+constexpr std::string_view kTemplates = "pastewren-pick/1 templates\n";
+constexpr std::string_view kSnippets = "pastewren-pick/1 snippets\n";
+
+__extension__ typedef unsigned __int128 Hash; // GCC's and Clang's, on 64-bit systems
 
 } // namespace
 
-QByteArray Encode(PickTarget target)
+std::string_view Encode(PickTarget target)
 {
-    return (target == PickTarget::Snippets ? kSnippets : kTemplates).toByteArray();
+    return target == PickTarget::Snippets ? kSnippets : kTemplates;
 }
 
-Reading Decode(QByteArrayView received, PickTarget* target)
+Reading Decode(std::string_view received, PickTarget* target)
 {
     for (const auto& [request, meant] : {std::pair{kTemplates, PickTarget::Templates},
                                          std::pair{kSnippets, PickTarget::Snippets}}) {
@@ -30,18 +32,28 @@ Reading Decode(QByteArrayView received, PickTarget* target)
         }
     }
     // Whatever is still the beginning of a request may become one.
-    for (const QByteArrayView request : {kTemplates, kSnippets}) {
-        if (received.size() < request.size() && request.startsWith(received))
+    for (const std::string_view request : {kTemplates, kSnippets}) {
+        if (received.size() < request.size() && request.starts_with(received))
             return Reading::Incomplete;
     }
     return Reading::Garbage;
 }
 
-QByteArray ChannelName(const QString& programFolder)
+std::string ChannelName(std::string_view programFolder)
 {
-    return QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha256)
-        .toHex()
-        .left(32);
+    // FNV-1a, 128 bits: a name, not a secret; only the user's own programs reach the channel.
+    Hash hash = (Hash(0x6c62272e07bb0142u) << 64) | 0x62b821756295c58du;
+    const Hash prime = (Hash(1) << 88) | 0x13bu;
+    for (const char c : programFolder) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= prime;
+    }
+    constexpr std::array<char, 16> kDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                              '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    std::string name(32, '0');
+    for (int i = 31; i >= 0; --i, hash >>= 4)
+        name[std::size_t(i)] = kDigits[std::size_t(hash & 0xf)];
+    return name;
 }
 
 } // namespace pastewren::pickmessage

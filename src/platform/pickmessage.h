@@ -1,28 +1,28 @@
 #pragma once
 
-// What `pastewren --pick` and the running strip say to each other (pickchannel.h), the same on
-// every system, and what their channel is named after. Qt Core alone.
+// What `pastewren --pick` and the running strip say to each other (pickclient.h,
+// picklistener.h), the same on every system, and what their channel is named after. The
+// standard library alone: the asking program loads no toolkit.
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace pastewren {
 
 // What the user asked the running strip to open.
 enum class PickTarget { Templates, Snippets };
 
-// The bytes on the channel. The asking end sends one line,
-// "pastewren-pick/1 templates\n" or "pastewren-pick/1 snippets\n"; the strip answers kTaken once
-// it has the request, and closes the channel. Anything else closes the channel unanswered.
+// The bytes on the channel. The asking end sends one line, "pastewren-pick/1 templates\n" or
+// "pastewren-pick/1 snippets\n"; the strip answers kTaken once it has the request, and closes
+// the channel. Anything else closes the channel unanswered.
 namespace pickmessage {
 
 // More than any request: whoever sends this much has sent no request.
-inline constexpr qsizetype kLongestRequest = 64;
-inline constexpr char kTaken[] = "taken\n";
-inline constexpr qsizetype kTakenLength = sizeof(kTaken) - 1;
+inline constexpr std::size_t kLongestRequest = 64;
+inline constexpr std::string_view kTaken = "taken\n";
 
-QByteArray Encode(PickTarget target);
+std::string_view Encode(PickTarget target);
 
 enum class Reading {
     Incomplete, // so far a request may follow: wait for more
@@ -30,11 +30,11 @@ enum class Reading {
     Garbage,    // never a request, however much follows
 };
 // Reads what a client has sent so far; gives the target when the request is complete.
-Reading Decode(QByteArrayView received, PickTarget* target);
+Reading Decode(std::string_view received, PickTarget* target);
 
-// The channel's name for a program folder: the same folder always gives the same name, and
-// names of different folders differ. Letters and digits only, 32 of them.
-QByteArray ChannelName(const QString& programFolder);
+// The channel's name for a program folder (its path in UTF-8): the same folder always gives
+// the same name, and names of different folders differ. 32 hexadecimal digits.
+std::string ChannelName(std::string_view programFolder);
 
 } // namespace pickmessage
 

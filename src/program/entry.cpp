@@ -1,68 +1,23 @@
-#include "program/entry.h"
+// The strip, on Qt: on Linux a module of its own that the program loads (stripmodule.cpp),
+// elsewhere part of the program.
+#include "program/stripstart.h"
 
 #include "app/libraryaccess.h"
 #include "app/libraryreader.h"
 #include "platform/nativeplatform.h"
-#include "platform/pickchannel.h"
+#include "platform/picklistener.h"
 #include "platform/qtplatform.h"
-#include "program/pickstart.h"
-#include "rules/commandline.h"
 #include "window/frmPastewren.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <cstdio>
 #include <memory>
-#include <optional>
-#include <vector>
-
-#if defined(PASTEWREN_CLIPBOARD_KEEPER)
-#include "keeper/clipboardkeeper.h"
-#endif
 
 namespace pastewren {
 
 namespace {
-
-void Say(std::FILE* stream, const QString& text)
-{
-    native::PrepareConsoleOutput();
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
-QStringList ArgumentsAfterName(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-// What the toolkit is started with: the program's name and the arguments that are its own.
-class ToolkitArguments {
-public:
-    ToolkitArguments(const char* name, const QStringList& own)
-    {
-        m_storage.emplace_back(name);
-        for (const QString& argument : own)
-            m_storage.push_back(argument.toLocal8Bit());
-        for (QByteArray& argument : m_storage)
-            m_pointers.push_back(argument.data());
-        m_pointers.push_back(nullptr);
-        m_count = static_cast<int>(m_storage.size());
-    }
-    // Both stay valid for as long as the toolkit runs.
-    int& Count() { return m_count; }
-    char** Values() { return m_pointers.data(); }
-
-private:
-    std::vector<QByteArray> m_storage;
-    std::vector<char*> m_pointers;
-    int m_count = 0;
-};
 
 void OpenAtUsersKey(frmPastewren& form, PickTarget target)
 {
@@ -72,15 +27,14 @@ void OpenAtUsersKey(frmPastewren& form, PickTarget target)
         form.Form_Pick();
 }
 
-// The strip: shows it and returns, with the exit status, once it has closed. A listener passes
-// on what later `pastewren --pick` ask for; a target opens at once.
-int RunStrip(ToolkitArguments& arguments, std::unique_ptr<PickListener> listener,
-             std::optional<PickTarget> openAtStart)
+} // namespace
+
+int RunStrip(StripStart& start)
 {
     if (!native::PrepareDisplay())
         return 1;
 
-    QApplication app(arguments.Count(), arguments.Values());
+    QApplication app(start.argc, start.argv);
     QApplication::setApplicationName(QStringLiteral("pastewren"));
     // No display name: Windows would add it to every title ("Are you sure? - Pastewren"), and
     // the titles are exactly what the strip gives them.
@@ -100,13 +54,16 @@ int RunStrip(ToolkitArguments& arguments, std::unique_ptr<PickListener> listener
     auto form = std::make_unique<frmPastewren>(platform, std::move(library));
     form->Form_Load();
     form->show();
-    if (listener) {
+    // The first strip of the program folder hears every later `pastewren --pick`.
+    std::unique_ptr<PickListener> listener;
+    if (start.channel.Held()) {
+        listener = std::make_unique<PickListener>(std::move(start.channel));
         QObject::connect(listener.get(), &PickListener::requested, form.get(),
                          [form = form.get()](PickTarget target) { OpenAtUsersKey(*form, target); });
         listener->Watch();
     }
-    if (openAtStart) {
-        QTimer::singleShot(0, form.get(), [form = form.get(), target = *openAtStart] {
+    if (start.openAtStart) {
+        QTimer::singleShot(0, form.get(), [form = form.get(), target = *start.openAtStart] {
             OpenAtUsersKey(*form, target);
         });
     }
@@ -122,63 +79,9 @@ int RunStrip(ToolkitArguments& arguments, std::unique_ptr<PickListener> listener
     return status;
 }
 
-} // namespace
-
-int RunPastewren(int argc, char** argv)
-{
-#if defined(PASTEWREN_CLIPBOARD_KEEPER)
-    // Started as the clipboard keeper (where the keeper program is missing), before any toolkit
-    // loads.
-    if (keeper::IsClipboardKeeperStart(argc, argv))
-        return keeper::RunClipboardKeeper();
-#endif
-    // The command line is read before any toolkit loads: none of its answers needs a display.
-    const CommandLine command = ReadCommandLine(ArgumentsAfterName(argc, argv));
-    switch (command.action) {
-    case CommandAction::ShowHelp:
-        Say(stdout, UsageText());
-        return 0;
-    case CommandAction::ShowVersion:
-        Say(stdout, VersionText(CurrentVersion()));
-        return 0;
-    case CommandAction::WrongUsage:
-        Say(stderr,
-            QStringLiteral("pastewren: ") + command.problem + QStringLiteral("\n\n") + UsageText());
-        return kWrongUsageStatus;
-    case CommandAction::StartStrip:
-    case CommandAction::PickTemplate:
-    case CommandAction::PickSnippet:
-        break;
-    }
-
-    const QString programFolder = ThisProgramFolder();
-    std::unique_ptr<PickListener> listener;
-    std::optional<PickTarget> openAtStart;
-    QString problem;
-    if (command.action == CommandAction::StartStrip) {
-        // The first strip of a program folder listens; another one started beside it runs as
-        // well, and leaves the user's key to the first.
-        if (PickListener::ClaimChannel(programFolder, &listener, &problem) ==
-            PickListener::Claim::Unavailable)
-            Say(stderr, QStringLiteral("pastewren: 'pastewren --pick' cannot reach this strip: ") +
-                            problem + u'\n');
-    } else {
-        const PickTarget target = command.action == CommandAction::PickSnippet
-                                      ? PickTarget::Snippets
-                                      : PickTarget::Templates;
-        switch (HandToRunningStrip(programFolder, target, &listener, &problem)) {
-        case PickStart::Handed:
-            return 0;
-        case PickStart::Failed:
-            Say(stderr, QStringLiteral("pastewren: cannot reach the strip: ") + problem + u'\n');
-            return 1;
-        case PickStart::BecomeStrip:
-            openAtStart = target;
-            break;
-        }
-    }
-    ToolkitArguments arguments(argc > 0 ? argv[0] : "pastewren", command.toolkitArguments);
-    return RunStrip(arguments, std::move(listener), openAtStart);
-}
-
 } // namespace pastewren
+
+extern "C" int pastewren_run_strip(pastewren::StripStart* start)
+{
+    return pastewren::RunStrip(*start);
+}

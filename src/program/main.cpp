@@ -1,6 +1,6 @@
-#include "program/entry.h"
+#include "program/launch.h"
 
 int main(int argc, char** argv)
 {
-    return pastewren::RunPastewren(argc, argv);
+    return pastewren::Launch(argc, argv);
 }

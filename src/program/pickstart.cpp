@@ -1,7 +1,8 @@
 #include "program/pickstart.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace pastewren {
 
@@ -9,17 +10,20 @@ namespace {
 
 // How long a --pick waits for a strip: one that is just starting, on a loaded machine, takes a
 // few seconds to take its first request.
-constexpr int kPickWaitMs = 10'000;
+constexpr std::chrono::milliseconds kPickWait{10'000};
 
 } // namespace
 
-PickStart HandToRunningStrip(const QString& programFolder, PickTarget target,
-                             std::unique_ptr<PickListener>* listener, QString* problem)
+PickStart HandToRunningStrip(const std::string& programFolder, PickTarget target,
+                             ClaimedPickChannel* claimed, std::string* problem)
 {
-    const QDeadlineTimer deadline(kPickWaitMs);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + kPickWait;
     for (;;) {
-        switch (DeliverPickRequest(programFolder, target,
-                                   static_cast<int>(deadline.remainingTime()), problem)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        switch (DeliverPickRequest(programFolder, target, int(std::max<long long>(0, left.count())),
+                                   problem)) {
         case PickDelivery::Taken:
             return PickStart::Handed;
         case PickDelivery::Failed:
@@ -27,20 +31,19 @@ PickStart HandToRunningStrip(const QString& programFolder, PickTarget target,
         case PickDelivery::NoStrip:
             break;
         }
-        switch (PickListener::ClaimChannel(programFolder, listener, problem)) {
-        case PickListener::Claim::Listening:
+        switch (ClaimPickChannel(programFolder, claimed, problem)) {
+        case PickClaim::Listening:
             return PickStart::BecomeStrip;
-        case PickListener::Claim::Unavailable:
+        case PickClaim::Unavailable:
             return PickStart::Failed;
-        case PickListener::Claim::AnotherListens:
+        case PickClaim::AnotherListens:
             break; // a strip that is starting, about to listen
         }
-        if (deadline.hasExpired()) {
-            *problem = QStringLiteral("a strip of this program folder is starting, but did not "
-                                      "answer");
+        if (Clock::now() >= deadline) {
+            *problem = "a strip of this program folder is starting, but did not answer";
             return PickStart::Failed;
         }
-        QThread::msleep(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 

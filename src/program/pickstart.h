@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/pickchannel.h"
+#include "platform/pickclient.h"
 
-#include <QString>
-
-#include <memory>
+#include <string>
 
 namespace pastewren {
 
@@ -18,7 +16,7 @@ enum class PickStart {
 // folder, or, when none runs, claims its channel so that this program becomes that strip. Of
 // several started at once with no strip running, one becomes the strip and the others hand it
 // their requests.
-PickStart HandToRunningStrip(const QString& programFolder, PickTarget target,
-                             std::unique_ptr<PickListener>* listener, QString* problem);
+PickStart HandToRunningStrip(const std::string& programFolder, PickTarget target,
+                             ClaimedPickChannel* claimed, std::string* problem);
 
 } // namespace pastewren

@@ -4,55 +4,55 @@ namespace pastewren {
 
 namespace {
 
-const QString kSessionOption = QStringLiteral("-session");
+constexpr std::string_view kSessionOption = "-session";
 
 // The option as the user wrote it, quoted for a message.
-QString Quoted(const QString& argument)
+std::string Quoted(std::string_view argument)
 {
-    return QStringLiteral("'") + argument + QStringLiteral("'");
+    return "'" + std::string(argument) + "'";
 }
 
-CommandLine WrongUsage(const QString& problem)
+CommandLine WrongUsage(std::string problem)
 {
-    return {CommandAction::WrongUsage, problem, {}};
+    return {CommandAction::WrongUsage, std::move(problem), {}};
 }
 
 } // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments)
+CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
 {
     bool help = false;
     bool version = false;
     bool pick = false;
     bool snippets = false;
-    QStringList toolkit;
+    std::vector<std::string> toolkit;
     bool optionsEnd = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnd || !argument.startsWith(u'-') || argument == QStringLiteral("-"))
-            return WrongUsage(QStringLiteral("unexpected argument ") + Quoted(argument));
-        if (argument == QStringLiteral("--")) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnd || !argument.starts_with('-') || argument == "-")
+            return WrongUsage("unexpected argument " + Quoted(argument));
+        if (argument == "--") {
             optionsEnd = true;
-        } else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
+        } else if (argument == "--help" || argument == "-h") {
             help = true;
-        } else if (argument == QStringLiteral("--version")) {
+        } else if (argument == "--version") {
             version = true;
-        } else if (argument == QStringLiteral("--pick")) {
+        } else if (argument == "--pick") {
             pick = true;
-        } else if (argument == QStringLiteral("--snippets")) {
+        } else if (argument == "--snippets") {
             snippets = true;
-        } else if (argument == kSessionOption || argument == QStringLiteral("--session")) {
+        } else if (argument == kSessionOption || argument == "--session") {
             // Qt reads it, and needs the session's name after it.
-            if (i + 1 == arguments.size() || arguments[i + 1].isEmpty())
-                return WrongUsage(Quoted(argument) + QStringLiteral(" needs a session name"));
-            toolkit << kSessionOption << arguments[++i];
+            if (i + 1 == arguments.size() || arguments[i + 1].empty())
+                return WrongUsage(Quoted(argument) + " needs a session name");
+            toolkit.emplace_back(kSessionOption);
+            toolkit.emplace_back(arguments[++i]);
         } else {
-            const qsizetype equals = argument.indexOf(u'=');
-            const QString name = equals > 0 ? argument.left(equals) : argument;
-            if (name == QStringLiteral("--pick") || name == QStringLiteral("--snippets") ||
-                name == QStringLiteral("--help") || name == QStringLiteral("--version"))
-                return WrongUsage(Quoted(name) + QStringLiteral(" takes no value"));
-            return WrongUsage(QStringLiteral("unknown option ") + Quoted(argument));
+            const std::string_view name = argument.substr(0, argument.find('='));
+            if (name != argument && (name == "--pick" || name == "--snippets" || name == "--help" ||
+                                     name == "--version"))
+                return WrongUsage(Quoted(name) + " takes no value");
+            return WrongUsage("unknown option " + Quoted(argument));
         }
     }
     if (help)
@@ -60,10 +60,10 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     if (version)
         return {CommandAction::ShowVersion, {}, {}};
     if (pick && snippets)
-        return WrongUsage(QStringLiteral("'--pick' and '--snippets' cannot be given together"));
+        return WrongUsage("'--pick' and '--snippets' cannot be given together");
     // A session being restored brings the strip back as it was, with nothing open.
-    if (!toolkit.isEmpty())
-        return {CommandAction::StartStrip, {}, toolkit};
+    if (!toolkit.empty())
+        return {CommandAction::StartStrip, {}, std::move(toolkit)};
     if (pick)
         return {CommandAction::PickTemplate, {}, {}};
     if (snippets)
@@ -71,30 +71,28 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     return {};
 }
 
-QString UsageText()
+std::string_view UsageText()
 {
-    return QStringLiteral(
-        "Usage: pastewren [--pick | --snippets]\n"
-        "Keeps the texts you paste all day one click away: a slim strip above every\n"
-        "window puts your templates and snippets on the clipboard.\n"
-        "\n"
-        "  --pick       open the strip's template list, ready for typing: words typed\n"
-        "               narrow it, Enter copies the highlighted template, Escape\n"
-        "               closes it; starts the strip first if it is not running\n"
-        "  --snippets   open the strip's Snippets menu, for the arrow keys and Enter\n"
-        "  -h, --help   show this help and exit\n"
-        "  --version    show the version and exit\n"
-        "\n"
-        "With no option the strip starts. Bind 'pastewren --pick' to a key in your\n"
-        "desktop's keyboard settings to copy a template without reaching for the mouse.\n");
+    return "Usage: pastewren [--pick | --snippets]\n"
+           "Keeps the texts you paste all day one click away: a slim strip above every\n"
+           "window puts your templates and snippets on the clipboard.\n"
+           "\n"
+           "  --pick       open the strip's template list, ready for typing: words typed\n"
+           "               narrow it, Enter copies the highlighted template, Escape\n"
+           "               closes it; starts the strip first if it is not running\n"
+           "  --snippets   open the strip's Snippets menu, for the arrow keys and Enter\n"
+           "  -h, --help   show this help and exit\n"
+           "  --version    show the version and exit\n"
+           "\n"
+           "With no option the strip starts. Bind 'pastewren --pick' to a key in your\n"
+           "desktop's keyboard settings to copy a template without reaching for the mouse.\n";
 }
 
-QString VersionText(const ProgramVersion& version)
+std::string VersionText()
 {
-    return QStringLiteral("pastewren %1.%2.%3\n")
-        .arg(version.major)
-        .arg(version.minor)
-        .arg(version.revision);
+    return "pastewren " + std::to_string(PASTEWREN_VERSION_MAJOR) + "." +
+           std::to_string(PASTEWREN_VERSION_MINOR) + "." + std::to_string(PASTEWREN_VERSION_PATCH) +
+           "\n";
 }
 
 } // namespace pastewren

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "rules/aboutinfo.h"
+// The command line, read before any toolkit loads: this rule uses the standard library alone, so
+// that the program answers --help, --version and --pick without loading Qt.
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace pastewren {
 
@@ -20,10 +22,10 @@ enum class CommandAction {
 struct CommandLine {
     CommandAction action = CommandAction::StartStrip;
     // WrongUsage: one line that says what was wrong, to go before the usage.
-    QString problem;
+    std::string problem;
     // What the toolkit itself reads: a desktop's session manager that brings the strip back
     // at login starts it with "-session ID".
-    QStringList toolkitArguments;
+    std::vector<std::string> toolkitArguments;
 };
 
 // The exit status of a command line the program does not understand, as desktop programs have
@@ -33,12 +35,12 @@ inline constexpr int kWrongUsageStatus = 2;
 // Reads the arguments that follow the program's name. Every problem is found before anything
 // runs: an unknown option or a stray argument starts nothing, whatever else is given; --help
 // then --version win over the rest; an option given twice counts once.
-CommandLine ReadCommandLine(const QStringList& arguments);
+CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // The usage, ending with a line break.
-QString UsageText();
+std::string_view UsageText();
 
-// "pastewren 1.0.0", ending with a line break.
-QString VersionText(const ProgramVersion& version);
+// "pastewren 1.0.0" for the build's own version, ending with a line break.
+std::string VersionText();
 
 } // namespace pastewren

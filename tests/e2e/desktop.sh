@@ -88,11 +88,20 @@ start_desktop() {
     xdotool mousemove 1000 700
 }
 
-# A program folder of its own: the binary copied in, Templates and Snippets beside it.
+# Copies the program into a folder, as a user copies its folder: the program and, on Linux, the
+# strip's module that it loads (the clipboard keeper stays behind).
+copy_program() {
+    local module
+    module=$(dirname "$PASTEWREN_BINARY")/pastewren-strip.so
+    cp "$PASTEWREN_BINARY" "$1/pastewren"
+    [ ! -e "$module" ] || cp "$module" "$1/"
+}
+
+# A program folder of its own: the program copied in, Templates and Snippets beside it.
 make_program_folder() {
     PROGRAM_DIR="$E2E_WORK/program"
     mkdir -p "$PROGRAM_DIR"
-    cp "$PASTEWREN_BINARY" "$PROGRAM_DIR/pastewren"
+    copy_program "$PROGRAM_DIR"
 }
 
 strip_window() {

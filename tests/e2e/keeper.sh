@@ -54,7 +54,7 @@ pass "the keeper ends when another program copies"
 # A program copied without its keeper starts itself as the keeper.
 alone=$E2E_WORK/alone
 mkdir -p "$alone/Templates"
-cp "$PASTEWREN_BINARY" "$alone/pastewren"
+copy_program "$alone"
 cp "$T/a letter.txt" "$alone/Templates/"
 copy_and_quit "$T/a letter.txt" "Copy, from a program without its keeper beside it" "$alone/pastewren"
 [ -n "$(KEEPER_FILE=$alone/pastewren keepers)" ] || fail "the program did not keep the clipboard itself"

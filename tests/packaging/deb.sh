@@ -25,14 +25,15 @@ done
 echo "ok: control fields ($depends;$recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for path in ./usr/bin/pastewren ./usr/libexec/pastewren/pastewren-clipboard-keeper \
+for path in ./usr/bin/pastewren ./usr/lib/pastewren/pastewren-strip.so \
+    ./usr/libexec/pastewren/pastewren-clipboard-keeper \
     ./usr/share/applications/org.example.Pastewren.desktop \
     ./usr/share/metainfo/org.example.Pastewren.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.example.Pastewren.svg \
     ./usr/share/icons/hicolor/48x48/apps/org.example.Pastewren.png; do
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"
 done
-echo "ok: the package carries the program, its clipboard keeper, its menu entry, metainfo and icons"
+echo "ok: the package carries the program, the strip's module, its clipboard keeper, its menu entry, metainfo and icons"
 
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.Pastewren.desktop \
     >"$out/entry.desktop"

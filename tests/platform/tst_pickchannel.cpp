@@ -3,7 +3,7 @@
 // strip that was killed, clients that stall, send garbage or come by the thousand, and folders
 // that are not the user's alone. Run as an unprivileged user (tests/run-unprivileged.sh), where
 // folder ownership matters.
-#include "platform/pickchannel.h"
+#include "platform/picklistener.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,7 @@ Q_DECLARE_METATYPE(pastewren::pickmessage::Reading)
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral("/opt/Pastewren copy");
+const std::string kProgramFolder = "/opt/Pastewren copy";
 
 // A plain client of the channel's socket, as any program of the user's could be.
 class RawClient {
@@ -123,9 +123,9 @@ private:
     // Delivers a request from another thread, as another program does, while this one's event
     // loop runs.
     PickDelivery Deliver(PickTarget target, QString* problem = nullptr,
-                         const QString& folder = kProgramFolder);
-    std::unique_ptr<PickListener> Listen(const QString& folder = kProgramFolder);
-    QByteArray SocketPath(const QString& folder = kProgramFolder) const;
+                         const std::string& folder = kProgramFolder);
+    std::unique_ptr<PickListener> Listen(const std::string& folder = kProgramFolder);
+    QByteArray SocketPath(const std::string& folder = kProgramFolder) const;
 
     std::unique_ptr<QTemporaryDir> m_runtime;
     QByteArray m_temporary;
@@ -152,12 +152,13 @@ void TestPickChannel::cleanup()
     qputenv("TMPDIR", m_temporary);
 }
 
-PickDelivery TestPickChannel::Deliver(PickTarget target, QString* problem, const QString& folder)
+PickDelivery TestPickChannel::Deliver(PickTarget target, QString* problem,
+                                      const std::string& folder)
 {
     auto delivery = std::async(std::launch::async, [&] {
-        QString said;
+        std::string said;
         const PickDelivery result = DeliverPickRequest(folder, target, 5000, &said);
-        return std::make_pair(result, said);
+        return std::make_pair(result, QString::fromStdString(said));
     });
     while (delivery.wait_for(1ms) != std::future_status::ready)
         QCoreApplication::processEvents();
@@ -167,23 +168,23 @@ PickDelivery TestPickChannel::Deliver(PickTarget target, QString* problem, const
     return result;
 }
 
-std::unique_ptr<PickListener> TestPickChannel::Listen(const QString& folder)
+std::unique_ptr<PickListener> TestPickChannel::Listen(const std::string& folder)
 {
-    std::unique_ptr<PickListener> listener;
-    QString problem;
-    const PickListener::Claim claim = PickListener::ClaimChannel(folder, &listener, &problem);
-    if (claim != PickListener::Claim::Listening || !listener) {
-        qWarning("not listening: %s", qPrintable(problem));
+    ClaimedPickChannel claimed;
+    std::string problem;
+    if (ClaimPickChannel(folder, &claimed, &problem) != PickClaim::Listening || !claimed.Held()) {
+        qWarning("not listening: %s", problem.c_str());
         return nullptr;
     }
+    auto listener = std::make_unique<PickListener>(std::move(claimed));
     listener->Watch();
     return listener;
 }
 
-QByteArray TestPickChannel::SocketPath(const QString& folder) const
+QByteArray TestPickChannel::SocketPath(const std::string& folder) const
 {
     return QFile::encodeName(m_runtime->path()) + "/pastewren/pick-" +
-           pickmessage::ChannelName(folder) + ".socket";
+           QByteArray::fromStdString(pickmessage::ChannelName(folder)) + ".socket";
 }
 
 void TestPickChannel::decode_data()
@@ -199,10 +200,11 @@ void TestPickChannel::decode_data()
                                << templates;
     QTest::newRow("snippets") << QByteArray("pastewren-pick/1 snippets\n") << R::Complete
                               << snippets;
-    QTest::newRow("as sent for templates")
-        << pickmessage::Encode(templates) << R::Complete << templates;
-    QTest::newRow("as sent for snippets")
-        << pickmessage::Encode(snippets) << R::Complete << snippets;
+    const auto sent = [](PickTarget target) {
+        return QByteArray::fromStdString(std::string(pickmessage::Encode(target)));
+    };
+    QTest::newRow("as sent for templates") << sent(templates) << R::Complete << templates;
+    QTest::newRow("as sent for snippets") << sent(snippets) << R::Complete << snippets;
 
     QTest::newRow("nothing yet") << QByteArray() << R::Incomplete << templates;
     QTest::newRow("part of the words") << QByteArray("pastewren-pi") << R::Incomplete << templates;
@@ -234,28 +236,28 @@ void TestPickChannel::decode()
     QFETCH(pickmessage::Reading, reading);
     QFETCH(PickTarget, target);
 
+    const std::string_view bytes(received.constData(), std::size_t(received.size()));
     PickTarget decoded =
         target == PickTarget::Templates ? PickTarget::Snippets : PickTarget::Templates;
-    QCOMPARE(pickmessage::Decode(received, &decoded), reading);
+    QCOMPARE(pickmessage::Decode(bytes, &decoded), reading);
     if (reading == pickmessage::Reading::Complete)
         QCOMPARE(decoded, target);
     QVERIFY(pickmessage::Encode(target).size() < pickmessage::kLongestRequest);
     // A part of what is, or may become, a request is never garbage.
-    for (qsizetype cut = 0; cut < received.size() && reading != pickmessage::Reading::Garbage;
-         ++cut)
-        QCOMPARE(pickmessage::Decode(received.first(cut), nullptr),
+    for (std::size_t cut = 0; cut < bytes.size() && reading != pickmessage::Reading::Garbage; ++cut)
+        QCOMPARE(pickmessage::Decode(bytes.substr(0, cut), nullptr),
                  pickmessage::Reading::Incomplete);
 }
 
 void TestPickChannel::channelNames()
 {
-    const QByteArray name = pickmessage::ChannelName(kProgramFolder);
-    QCOMPARE(name, pickmessage::ChannelName(QString(kProgramFolder)));
-    QCOMPARE(name.size(), 32);
-    QVERIFY(std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(c); }));
-    QVERIFY(name != pickmessage::ChannelName(kProgramFolder + u'/'));
-    QVERIFY(name != pickmessage::ChannelName(QStringLiteral("/opt/pastewren copy")));
-    QVERIFY(name != pickmessage::ChannelName(QStringLiteral("/usr/bin")));
+    const std::string name = pickmessage::ChannelName(kProgramFolder);
+    QCOMPARE(name, pickmessage::ChannelName(std::string(kProgramFolder)));
+    QCOMPARE(name.size(), std::size_t(32));
+    QVERIFY(std::all_of(name.begin(), name.end(), [](char c) { return std::isxdigit(c); }));
+    for (const char* other : {"/opt/Pastewren copy/", "/opt/pastewren copy", "/usr/bin", "",
+                              "/opt/Pastewren cop", "/opt/Pastewren copz"})
+        QVERIFY2(name != pickmessage::ChannelName(other), other);
 }
 
 void TestPickChannel::requestReachesTheListeningStrip_data()
@@ -293,7 +295,7 @@ void TestPickChannel::requestReachesTheListeningStrip()
         QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFile::Permissions());
     }
     // Another program folder has a strip of its own.
-    QCOMPARE(Deliver(target, nullptr, QStringLiteral("/usr/bin")), PickDelivery::NoStrip);
+    QCOMPARE(Deliver(target, nullptr, "/usr/bin"), PickDelivery::NoStrip);
     QTest::qWait(20);
     QCOMPARE(requests.size(), 1);
 }
@@ -302,12 +304,11 @@ void TestPickChannel::oneStripListensPerFolder()
 {
     auto first = Listen();
     QVERIFY(first);
-    std::unique_ptr<PickListener> second;
-    QString problem;
-    QCOMPARE(PickListener::ClaimChannel(kProgramFolder, &second, &problem),
-             PickListener::Claim::AnotherListens);
-    QVERIFY(!second);
-    QVERIFY(Listen(QStringLiteral("/usr/bin")));
+    ClaimedPickChannel second;
+    std::string problem;
+    QCOMPARE(ClaimPickChannel(kProgramFolder, &second, &problem), PickClaim::AnotherListens);
+    QVERIFY(!second.Held());
+    QVERIFY(Listen("/usr/bin"));
 
     // Once the first has ended, nothing is left of it, and the next one listens.
     first.reset();
@@ -320,9 +321,9 @@ void TestPickChannel::socketOfAKilledStripIsReplaced()
 {
     const pid_t strip = fork();
     if (strip == 0) {
-        std::unique_ptr<PickListener> listener;
-        QString problem;
-        PickListener::ClaimChannel(kProgramFolder, &listener, &problem);
+        ClaimedPickChannel claimed;
+        std::string problem;
+        ClaimPickChannel(kProgramFolder, &claimed, &problem);
         ::raise(SIGKILL);
         ::_exit(1);
     }
@@ -503,11 +504,11 @@ void TestPickChannel::folderNotTheUsersAloneIsRefused()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
     const QString named = refused.startsWith(u'/') ? refused : base + refused;
 
-    std::unique_ptr<PickListener> listener;
-    QString problem;
-    QCOMPARE(PickListener::ClaimChannel(kProgramFolder, &listener, &problem),
-             PickListener::Claim::Unavailable);
-    QVERIFY(!listener);
+    ClaimedPickChannel claimed;
+    std::string claimProblem;
+    QCOMPARE(ClaimPickChannel(kProgramFolder, &claimed, &claimProblem), PickClaim::Unavailable);
+    QVERIFY(!claimed.Held());
+    QString problem = QString::fromStdString(claimProblem);
     QVERIFY2(problem.contains(named), qPrintable(problem));
     QCOMPARE(Deliver(PickTarget::Templates, &problem), PickDelivery::Failed);
     QVERIFY2(problem.contains(named), qPrintable(problem));

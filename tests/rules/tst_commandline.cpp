@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 using namespace pastewren;
 
 Q_DECLARE_METATYPE(pastewren::CommandAction)
@@ -98,26 +101,33 @@ void TestCommandLine::read()
     QFETCH(QString, named);
     QFETCH(QStringList, toolkit);
 
-    const CommandLine line = ReadCommandLine(arguments);
+    std::vector<std::string> utf8;
+    for (const QString& argument : arguments)
+        utf8.push_back(argument.toStdString());
+    const CommandLine line = ReadCommandLine({utf8.begin(), utf8.end()});
     QCOMPARE(line.action, action);
-    QCOMPARE(line.toolkitArguments, toolkit);
+    QStringList toolkitRead;
+    for (const std::string& argument : line.toolkitArguments)
+        toolkitRead << QString::fromStdString(argument);
+    QCOMPARE(toolkitRead, toolkit);
+    const QString problem = QString::fromStdString(line.problem);
     if (action == CommandAction::WrongUsage) {
-        QVERIFY2(line.problem.contains(named), qPrintable(line.problem));
-        QVERIFY(!line.problem.contains(u'\n'));
+        QVERIFY2(problem.contains(named), qPrintable(problem));
+        QVERIFY(!problem.contains(u'\n'));
     } else {
-        QVERIFY(line.problem.isEmpty());
+        QVERIFY(problem.isEmpty());
     }
 }
 
 void TestCommandLine::versionIsTheBuildsOwn()
 {
-    QCOMPARE(VersionText(CurrentVersion()), QStringLiteral("pastewren " PASTEWREN_VERSION "\n"));
-    QCOMPARE(VersionText({2, 10, 3}), QStringLiteral("pastewren 2.10.3\n"));
+    QCOMPARE(QString::fromStdString(VersionText()),
+             QStringLiteral("pastewren " PASTEWREN_VERSION "\n"));
 }
 
 void TestCommandLine::usageNamesEveryOption()
 {
-    const QString usage = UsageText();
+    const QString usage = QString::fromUtf8(UsageText().data(), qsizetype(UsageText().size()));
     QVERIFY(usage.startsWith(QStringLiteral("Usage: pastewren ")));
     QVERIFY(usage.endsWith(u'\n'));
     for (const char* option : {"--pick", "--snippets", "--help", "--version"})

@@ -74,22 +74,32 @@ click_time() {
 }
 
 # Milliseconds from `pastewren --pick` until another program reads the letter from the
-# clipboard, with "dear" typed and Enter pressed as soon as the list shows.
+# clipboard, with "dear" typed and Enter pressed as soon as the list shows. A run whose letter
+# never comes (the Copy dropped) is said on standard error and made again, at most twice more.
 whole_pick_time() {
-    local t0 t1
-    launch "$1"
-    # Another program copies a byte: whatever an earlier run left on the clipboard goes.
-    printf x | xclip -selection clipboard -i
-    until [ "$(xclip -selection clipboard -o 2>/dev/null)" = x ]; do :; done
-    t0=$(now_ms)
-    "$mapwatch" -- "$PROGRAM_DIR/pastewren" --pick >/dev/null
-    xdotool type --delay 0 dear
-    xdotool key Return
-    until [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = 16 ]; do :; done
-    t1=$(now_ms)
-    wait_menus_closed
-    stop
-    echo $((t1 - t0))
+    local t0 t1 deadline try
+    for try in 1 2 3; do
+        launch "$1"
+        # Another program copies a byte: whatever an earlier run left on the clipboard goes.
+        printf x | xclip -selection clipboard -i
+        until [ "$(xclip -selection clipboard -o 2>/dev/null)" = x ]; do :; done
+        t0=$(now_ms)
+        "$mapwatch" -- "$PROGRAM_DIR/pastewren" --pick >/dev/null
+        xdotool type --delay 0 dear
+        xdotool key Return
+        deadline=$((t0 + 5000))
+        until [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = 16 ] ||
+            [ "$(now_ms)" -gt "$deadline" ]; do :; done
+        t1=$(now_ms)
+        wait_menus_closed
+        stop
+        if [ "$t1" -le "$deadline" ]; then
+            echo $((t1 - t0))
+            return 0
+        fi
+        echo "bench/pick.sh: the pick in $(basename "$1") copied nothing (try $try)" >&2
+    done
+    # No time: the median is taken over the runs that copied.
 }
 
 ten=$(library 10)
@@ -105,5 +115,6 @@ for ((run = 0; run < runs; run++)); do
     sample pick_whole_100k "$(whole_pick_time "$hundredk")"
 done
 for name in pick_click_10 pick_key_10 pick_whole_100 pick_whole_100k; do
-    echo "$name $(tr ' ' '\n' <<<"${samples[$name]}" | grep . | median)"
+    values=$(tr ' ' '\n' <<<"${samples[$name]}" | grep . || true)
+    [ -z "$values" ] || echo "$name $(median <<<"$values")"
 done

@@ -18,5 +18,6 @@ trap 'rm -rf "$out"' EXIT
     --benchmark_report_aggregates_only=true --benchmark_format=csv >"$out/inprocess.csv" 2>/dev/null
 bash bench/process.sh "$build" >"$out/process.txt"
 bash bench/clipboard.sh "$build" >>"$out/process.txt"
+bash bench/pick.sh "$build" >>"$out/process.txt"
 
 awk -F, -v process="$out/process.txt" -f bench/table.awk "$out/inprocess.csv"

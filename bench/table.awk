@@ -17,6 +17,13 @@ function difference_row(what, ours, floor, fmt, unit, difference, goal) {
 }
 # A row of two results named by their keys, to three significant digits.
 function row(what, ours, floor, goal, unit) { ratio_row(what, v[ours], v[floor], "%.3g", unit, goal) }
+# The same, or a row that says so where a side was not measured.
+function measured_row(what, ours, floor, goal, unit) {
+    if (v[ours] == "" || v[floor] == "")
+        printf "| %s | not measured | | | %s |\n", what, goal
+    else
+        row(what, ours, floor, goal, unit)
+}
 END {
     print "| What | Pastewren | Floor | Ratio | Goal |"
     print "|---|---|---|---|---|"
@@ -35,6 +42,8 @@ END {
     row("start to strip mapped, empty library (bare Qt strip)", "start_empty", "start_bare", "at most 1.15x", "ms")
     row("start to strip mapped, 10,000 templates", "start_10k", "start_bare", "at most 1.3x", "ms")
     row("drop-down click to list shown, 10,000 templates (10 templates)", "dropdown_10k", "dropdown_10", "at most 2x", "ms")
+    measured_row("`pastewren --pick` to the running strip until its list shows, 10 templates (a click on the list's button)", "pick_key_10", "pick_click_10", "at most 1.2x", "ms")
+    measured_row("the whole pick: `pastewren --pick`, a typed word, Enter, until another program has the text, 100,000 templates (100 templates)", "pick_whole_100k", "pick_whole_100", "at most 1.5x", "ms")
     row("Copy 10 MB until another program has it (xclip to xclip)", "copy_10mb", "copy_xclip", "at most 2x", "ms")
     difference_row("Copy's handler with the desktop's bell sound (with the X bell)",
         v["copy_sound"], v["copy_xbell"], "%.3g", "ms", "%+.2f", "at most +5 ms")

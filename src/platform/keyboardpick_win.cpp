@@ -2,9 +2,10 @@
 // Wine), so the strip is activated for the list opened at the user's key, and the window the
 // user was typing in is activated again once the list has closed. The program started by the
 // user's key holds the right to the foreground and hands it to the strip before it sends its
-// request (AllowSetForegroundWindow, pickchannel_win.cpp).
+// request (AllowSetForegroundWindow, pickclient_win.cpp).
 #include "platform/keyboardpick.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <windows.h>
@@ -31,8 +32,11 @@ public:
     {
         const HWND previous = m_previous;
         m_previous = nullptr;
-        if (previous && IsWindow(previous))
-            SetForegroundWindow(previous);
+        // Once the list has gone, so that nothing its closing does comes after it.
+        QTimer::singleShot(0, [previous] {
+            if (previous && IsWindow(previous))
+                SetForegroundWindow(previous);
+        });
     }
 
 private:

@@ -6,14 +6,14 @@ namespace {
 
 constexpr std::string_view kSessionOption = "-session";
 
-// The option as the user wrote it, quoted for a message.
-std::string Quoted(std::string_view argument)
+// A message of the pieces, the argument as the user wrote it quoted.
+CommandLine WrongUsage(std::string_view before, std::string_view argument,
+                       std::string_view after = {})
 {
-    return "'" + std::string(argument) + "'";
-}
-
-CommandLine WrongUsage(std::string problem)
-{
+    std::string problem;
+    for (const std::string_view piece :
+         {before, std::string_view("'"), argument, std::string_view("'"), after})
+        problem.append(piece);
     return {CommandAction::WrongUsage, std::move(problem), {}};
 }
 
@@ -30,7 +30,7 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnd || !argument.starts_with('-') || argument == "-")
-            return WrongUsage("unexpected argument " + Quoted(argument));
+            return WrongUsage("unexpected argument ", argument);
         if (argument == "--") {
             optionsEnd = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -44,15 +44,15 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
         } else if (argument == kSessionOption || argument == "--session") {
             // Qt reads it, and needs the session's name after it.
             if (i + 1 == arguments.size() || arguments[i + 1].empty())
-                return WrongUsage(Quoted(argument) + " needs a session name");
+                return WrongUsage({}, argument, " needs a session name");
             toolkit.emplace_back(kSessionOption);
             toolkit.emplace_back(arguments[++i]);
         } else {
             const std::string_view name = argument.substr(0, argument.find('='));
             if (name != argument && (name == "--pick" || name == "--snippets" || name == "--help" ||
                                      name == "--version"))
-                return WrongUsage(Quoted(name) + " takes no value");
-            return WrongUsage("unknown option " + Quoted(argument));
+                return WrongUsage({}, name, " takes no value");
+            return WrongUsage("unknown option ", argument);
         }
     }
     if (help)
@@ -60,7 +60,7 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
     if (version)
         return {CommandAction::ShowVersion, {}, {}};
     if (pick && snippets)
-        return WrongUsage("'--pick' and '--snippets' cannot be given together");
+        return WrongUsage({}, "--pick", " and '--snippets' cannot be given together");
     // A session being restored brings the strip back as it was, with nothing open.
     if (!toolkit.empty())
         return {CommandAction::StartStrip, {}, std::move(toolkit)};

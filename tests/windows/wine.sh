@@ -10,6 +10,11 @@
 #   which is what the screen shows, never by _NET_WM_STATE alone.
 # - Wine's windows of a program have its file name as their X class: "pastewren.exe".
 # - Wine rings the X bell for the Windows beep (MessageBeep), which the bell watch hears.
+# - A window of another program that a program brings to the foreground with
+#   SetForegroundWindow is the foreground window on the Windows side (`foreground.exe`,
+#   PASTEWREN_FOREGROUND, tells it), but the X focus does not follow it to a window that the
+#   window manager manages (Notepad, under openbox, after the strip had the focus): the X focus
+#   stays where it was. WINE_FOCUSES_FOREGROUND says so.
 STRIP_CLASS='pastewren\.exe'
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/desktop.sh"
 
@@ -20,6 +25,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 : "${PASTEWREN_WINDOWS_ZIP:?the zip scripts/windows.sh makes}"
 : "${PASTEWREN_CLIPREAD:?clipread.exe (tests/windows/run.sh builds it)}"
 : "${PASTEWREN_BELLWATCH:?the X bell watch (tests/windows/run.sh builds it)}"
+: "${PASTEWREN_FOREGROUND:?foreground.exe (tests/windows/run.sh builds it)}"
+WINE_FOCUSES_FOREGROUND=no
 
 wine_cleanup() {
     if [ -n "${WINEPREFIX:-}" ]; then
@@ -79,6 +86,10 @@ start_exe() {
     STRIP_WID=$(wine_strip_window)
     sleep 0.3
 }
+
+# The title of the window Windows holds in the foreground.
+windows_foreground() { "$WINE64" "$PASTEWREN_FOREGROUND" 2>/dev/null; }
+foreground_is() { [ "$(windows_foreground)" = "$1" ]; }
 
 # The Windows clipboard's text as a Windows program pastes it.
 windows_clipboard() { "$WINE64" "$PASTEWREN_CLIPREAD" 2>/dev/null; }

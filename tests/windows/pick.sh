@@ -1,0 +1,98 @@
+# pastewren.exe --pick under Wine, as a shortcut's "Shortcut key" starts it: the running strip's
+# list opens ready for typing, the strip in the foreground; typed words narrow it, Enter copies
+# the highlighted template and the window typed in (Notepad) is in the foreground again to paste
+# it; Escape copies nothing; with no strip running, --pick starts one with its list open; a wrong
+# command line ends with 2.
+source "$(dirname "$0")/wine.sh"
+start_wine_desktop
+unpack_program
+T=$PROGRAM_DIR/Templates
+mkdir -p "$T"
+greeting="$T/Gr"$'\xc3\xbc\xc3\x9f'"e aus K"$'\xc3\xb6'"ln.txt"
+printf 'Gr\xc3\xbc\xc3\x9fe aus K\xc3\xb6ln \xe2\x9c\x93' >"$greeting"
+printf 'Please find the invoice attached.' >"$T/Invoice reminder.txt"
+printf 'Minutes of the meeting' >"$T/Meeting notes.txt"
+pick() { "$WINE64" "$PROGRAM_DIR/pastewren.exe" --pick; }
+
+# A wrong command line starts nothing, and says so on standard error.
+rc=0
+"$WINE64" "$PROGRAM_DIR/pastewren.exe" --frobnicate >"$E2E_WORK/out" 2>"$E2E_WORK/err" || rc=$?
+[ "$rc" = 2 ] || fail "an unknown option ended with $rc, not 2"
+grep -q "^pastewren: unknown option '--frobnicate'" "$E2E_WORK/err" &&
+    grep -q '^Usage: pastewren ' "$E2E_WORK/err" || fail "no message and usage: $(cat "$E2E_WORK/err")"
+[ "$(count_visible)" = 0 ] || fail "an unknown option showed a window"
+pass "an unknown option ends with 2, the message and the usage on standard error, no window"
+
+# A Windows program the user types in, with the focus.
+"$WINE64" notepad >"$E2E_WORK/notepad.log" 2>&1 &
+E2E_PIDS+=($!)
+notepad_window() { named_window notepad.exe "Untitled - Notepad"; }
+wait_for 300 notepad_window || fail "Notepad did not appear"
+notepad=$(notepad_window)
+start_exe
+xdotool windowactivate "$notepad" 2>/dev/null || true
+wait_for 40 has_focus "$notepad" || fail "Notepad did not get the focus"
+
+# The strip's program is in the foreground, as Windows has it: the strip, or its list (a window
+# of its own, titled with the program's name).
+strip_in_foreground() {
+    case $(windows_foreground) in
+    Pastewren | pastewren) return 0 ;;
+    *) return 1 ;;
+    esac
+}
+
+# Notepad is in the foreground again, as Windows has it; the X focus follows it where Wine does.
+expect_notepad_back() {
+    wait_for 100 foreground_is "Untitled - Notepad" ||
+        fail "$1: Notepad is not in the foreground again, $(windows_foreground) is"
+    if [ "$WINE_FOCUSES_FOREGROUND" = yes ]; then
+        wait_for 40 has_focus "$notepad" || fail "$1: Notepad did not get the focus back"
+    else
+        xdotool windowactivate "$notepad" 2>/dev/null || true
+        wait_for 40 has_focus "$notepad" || fail "Notepad did not get the focus"
+    fi
+    pass "$1: Notepad is in the foreground again"
+}
+
+pick || fail "--pick to the running strip did not end with 0"
+expect_popup "--pick did not open the list"
+wait_for 100 strip_in_foreground || fail "the strip is not in the foreground for its list"
+pass "--pick opens the running strip's list, the strip in the foreground"
+xdotool type --delay 50 "aus gru"
+xdotool key Return
+wait_menus_closed
+expect_windows_clipboard "$greeting" "words typed in any order, without accents, find the template; Enter copies it"
+expect_notepad_back "after Enter"
+# What Notepad then holds, read back through the clipboard as a Windows user would copy it.
+xdotool key ctrl+v ctrl+a ctrl+c
+expect_windows_clipboard "$greeting" "Ctrl+V right after pastes the text into Notepad"
+
+pick || fail "--pick did not end with 0"
+expect_popup "--pick did not open the list"
+wait_for 100 strip_in_foreground || fail "the strip is not in the foreground for its list"
+xdotool type --delay 50 "invoice"
+xdotool key Escape
+sleep 0.3
+popup_shown || fail "the first Escape closed the list rather than clear what was typed"
+xdotool key Escape
+wait_menus_closed
+sleep 0.3
+expect_windows_clipboard "$greeting" "Escape, Escape closes the list and copies nothing"
+expect_notepad_back "after Escape"
+
+# With no strip running, --pick starts one with its list open.
+answer_exit y
+expect_exit 0
+pick >"$E2E_WORK/strip.log" 2>&1 &
+STRIP_PID=$!
+expect_popup "--pick with no strip running opened no list"
+wait_for 100 wine_strip_window || fail "--pick started no strip"
+STRIP_WID=$(wine_strip_window)
+wait_for 100 strip_in_foreground || fail "the strip is not in the foreground for its list"
+xdotool type --delay 50 "meeting"
+xdotool key Return
+wait_menus_closed
+expect_windows_clipboard "$T/Meeting notes.txt" "--pick with no strip running starts one, its list open"
+answer_exit y
+expect_exit 0

@@ -2,15 +2,17 @@
 """Speaks to the clipboard keeper over its channel the way the strip does, and the ways a strip
 that breaks (or is killed) would: the keeper must go on serving what it owns whatever comes.
 
-  keeper_channel.py serve KEEPER FILE   starts KEEPER, hands it the file's text, prints the
-                                        keeper's process id once it owns the clipboard, and ends
-                                        (as the strip does when it quits)
+  keeper_channel.py memory KEEPER       starts KEEPER with a letter, then announces a text of
+                                        4 GiB and sends 10 bytes of it; prints the keeper's
+                                        memory (MB) before and after, as "owner_memory_short"
+                                        and "owner_memory_announced" lines
   keeper_channel.py broken KEEPER       for each way the channel can break (a length of 4 GiB
                                         with a few bytes behind it, a text cut off by the strip's
-                                        end, a length no text can have), starts KEEPER under a
-                                        memory limit with a letter, breaks the channel, and
-                                        checks that the letter is still pasted, exactly, within
-                                        2 s, and that the keeper holds no more than the letter
+                                        end, a length no text can have, garbage), starts KEEPER
+                                        under a memory limit with a letter, breaks the channel,
+                                        and checks that the letter is still pasted, exactly,
+                                        within 2 s, and that the keeper holds no more than the
+                                        letter
 Ends with status 1 and a message on the first thing that goes wrong.
 """
 import os
@@ -25,6 +27,7 @@ from xwait import fail
 
 NAME = "pastewren-clipboard-keeper"
 LONGEST = 0xFFFFFFFF
+LETTER = "Dear customer,\r\nGr\u00fc\u00dfe \u2713\r\n".encode()
 # What the keeper may hold beyond what it had with the letter alone.
 SLACK = 16 * 1024 * 1024
 
@@ -76,12 +79,18 @@ def pasted(what, text):
         fail("%s: xclip got %d bytes, not the %d of the letter" % (what, len(got), len(text)))
 
 
-def serve(keeper, path):
-    with open(path, "rb") as f:
-        text = f.read()
+def memory(keeper):
     pid, channel = start(keeper)
-    hand(channel, text)
-    print(pid, flush=True)
+    hand(channel, LETTER)
+    time.sleep(0.3)
+    print("owner_memory_short %.1f" % (status(pid, "VmRSS") / 1048576))
+    channel.sendall(struct.pack("=Q", LONGEST) + b"x" * 10)
+    time.sleep(0.5)
+    if not alive(pid):
+        fail("the keeper has ended")
+    print("owner_memory_announced %.1f" % (status(pid, "VmRSS") / 1048576), flush=True)
+    os.kill(pid, 15)
+    os.waitpid(pid, 0)
 
 
 def send(channel, data):
@@ -112,7 +121,7 @@ def closed_by_keeper(channel):
 
 
 def broken(keeper):
-    letter = "Dear customer,\r\nGr\u00fc\u00dfe \u2713\r\n".encode()
+    letter = LETTER
     # What is sent, and who ends the channel then: the strip (it has gone, or is killed in the
     # middle of its text) or the keeper (what came breaks the rules).
     for what, breaking, ender in [
@@ -150,8 +159,8 @@ def broken(keeper):
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "serve":
-        serve(sys.argv[2], sys.argv[3])
+    if sys.argv[1] == "memory":
+        memory(sys.argv[2])
     elif sys.argv[1] == "broken":
         broken(sys.argv[2])
     else:

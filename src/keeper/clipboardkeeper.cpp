@@ -97,7 +97,7 @@ private:
     bool CreateWindow();
     Reply<xcb_generic_event_t> NextQueuedEvent();
     xcb_timestamp_t ServerTime();
-    xcb_window_t ClipboardOwner(xcb_atom_t selection);
+    xcb_window_t SelectionOwner(xcb_atom_t selection);
     bool ReadChannel();
     bool EndChannel();
     bool TakeText(TextBlock text);
@@ -234,7 +234,7 @@ xcb_timestamp_t Keeper::ServerTime()
 }
 
 // The selection's owner as the server has it; None when it does not say by the deadline.
-xcb_window_t Keeper::ClipboardOwner(xcb_atom_t selection)
+xcb_window_t Keeper::SelectionOwner(xcb_atom_t selection)
 {
     const auto owner = Await<xcb_get_selection_owner_reply_t>(
         m_connection, xcb_get_selection_owner(m_connection, selection).sequence,
@@ -344,7 +344,7 @@ bool Keeper::TakeText(TextBlock text)
     if (time == XCB_CURRENT_TIME)
         return false;
     xcb_set_selection_owner(m_connection, m_window, m_atoms[Clipboard], time);
-    if (ClipboardOwner(m_atoms[Clipboard]) != m_window)
+    if (SelectionOwner(m_atoms[Clipboard]) != m_window)
         return false;
     const std::int64_t now = NowMs();
     if (!m_owning) {
@@ -363,7 +363,7 @@ bool Keeper::TakeText(TextBlock text)
 // A manager that never answers leaves the keeper serving.
 void Keeper::OfferToManager()
 {
-    if (ClipboardOwner(m_atoms[ClipboardManager]) == XCB_NONE)
+    if (SelectionOwner(m_atoms[ClipboardManager]) == XCB_NONE)
         return;
     const xcb_atom_t saved[] = {m_atoms[Utf8String], m_atoms[TextPlain], XCB_ATOM_STRING,
                                 m_atoms[Text]};
@@ -434,7 +434,7 @@ void Keeper::Cleared(const xcb_selection_clear_event_t& clear)
     // A clear from before the keeper took the clipboard again is past (ICCCM 2.2); one from the
     // same millisecond cannot be told apart by its time, so the server is asked who owns it.
     if (!NotBefore(clear.time, m_ownedSince, NowMs() - m_ownedSinceMs) ||
-        ClipboardOwner(m_atoms[Clipboard]) == m_window)
+        SelectionOwner(m_atoms[Clipboard]) == m_window)
         return;
     m_owning = false;
     m_lost = true;

@@ -5,7 +5,10 @@
 source "$(dirname "$0")/keepersupport.sh"
 start_desktop
 make_keeper_program_folder
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=1
+# Under AddressSanitizer freed memory is held back for a while; here it must go back at once. An
+# allocation the memory limit refuses fails, as it does without the sanitizer, where the keeper
+# ends that channel and goes on.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=1:allocator_may_return_null=1
 
 # Driven directly through its socket, under a memory limit.
 "$E2E_PYTHON" "$E2E_DIR/keeper_channel.py" broken "$PROGRAM_DIR/pastewren-clipboard-keeper" ||

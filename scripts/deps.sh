@@ -24,6 +24,7 @@ test_packages=(
     fuse3 python3-fusepy                            # a network share that stops answering
     xsel python3-gi gir1.2-gtk-3.0                  # more programs that paste: xsel, GTK 3
     python3-xlib util-linux                         # readers that break the rules, prlimit
+    clang libclang-rt-14-dev                        # the fuzzers: clang and libFuzzer
 )
 desktop_packages=(
     icewm fluxbox i3-wm               # further window managers

@@ -3,6 +3,7 @@
 #include "app/libraryaccess.h"
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
+#include "rules/datasize.h"
 #include "rules/libraryrules.h"
 #include "rules/twips.h"
 #include "window/captionbox.h"
@@ -130,6 +131,7 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
     connect(reader, &LibraryReader::notAnswering, this, &frmPastewren::OnNotAnswering);
     connect(reader, &LibraryReader::entryRead, this, &frmPastewren::OnEntryRead);
     connect(reader, &LibraryReader::entryUnreadable, this, &frmPastewren::OnEntryUnreadable);
+    connect(reader, &LibraryReader::entryTooLarge, this, &frmPastewren::OnEntryTooLarge);
     connect(reader, &LibraryReader::timedOut, this, &frmPastewren::OnTimedOut);
     connect(reader, &LibraryReader::ensured, this, &frmPastewren::OnEnsured);
     connect(reader, &LibraryReader::helpFileChecked, this, &frmPastewren::OnHelpFileChecked);
@@ -156,6 +158,20 @@ QString frmPastewren::TemplateNotAnswering()
 {
     return QStringLiteral("This template could not be read: the Templates folder is not "
                           "answering.");
+}
+
+QString frmPastewren::TemplateTooLarge(qint64 size, qint64 largest)
+{
+    return QStringLiteral("This template is too large to copy: it is %1, and Pastewren copies at "
+                          "most %2.")
+        .arg(DataSizeText(size), DataSizeText(largest));
+}
+
+QString frmPastewren::SnippetTooLarge(const QString& name, qint64 size, qint64 largest)
+{
+    return QStringLiteral("The snippet \"%1\" is too large to copy: it is %2, and Pastewren "
+                          "copies at most %3.")
+        .arg(name, DataSizeText(size), DataSizeText(largest));
 }
 
 TwipRect frmPastewren::ControlRect(const QWidget* control)
@@ -306,8 +322,7 @@ void frmPastewren::cmbSelectionList_Click()
     if (index < 0)
         return;          // nothing is selected, so no file is meant
     m_copyWaits = false; // a Copy is meant for the template it was pressed for
-    m_templateRead =
-        m_library->Read(LibraryReader::Folder::Templates, cmbSelectionList->itemText(index));
+    m_templateRead = m_library->Read(LibraryReader::Folder::Templates, index);
 }
 
 void frmPastewren::cmbSelectionList_DropDown()
@@ -384,6 +399,22 @@ void frmPastewren::OnEntryUnreadable(quint64 request)
         m_copyWaits = false;
     } else if (request == m_snippetRead) {
         m_snippetRead = 0;
+    }
+}
+
+void frmPastewren::OnEntryTooLarge(quint64 request, qint64 size, qint64 largest)
+{
+    // Not read at all, and said so where the text would be: Copy then copies nothing.
+    if (request == m_templateRead) {
+        m_templateRead = 0;
+        m_copyWaits = false;
+        txtComboText->SetFullText(TemplateTooLarge(size, largest));
+        m_textCopyable = false;
+    } else if (request == m_snippetRead) {
+        m_snippetRead = 0;
+        m_platform.ShowMessage(this, SnippetTooLarge(m_snippetName, size, largest),
+                               QStringLiteral("Snippet too large"), MessageButtons::Ok,
+                               MessageIcon::Stop);
     }
 }
 
@@ -479,7 +510,7 @@ void frmPastewren::mnuSnippet_Click(int index)
     // Read at the moment of the click: the file may have changed since the menu was built. A
     // file that cannot be read leaves the clipboard as it was.
     m_snippetName = popupMenu->SnippetName(index);
-    m_snippetRead = m_library->Read(LibraryReader::Folder::Snippets, m_snippetName);
+    m_snippetRead = m_library->Read(LibraryReader::Folder::Snippets, index);
 }
 
 void frmPastewren::mnuSnippetsFolder_Click()

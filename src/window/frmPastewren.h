@@ -93,6 +93,9 @@ public:
     // What the list and the text field say when their folder does not answer.
     static QString TemplatesNotAnswering();
     static QString TemplateNotAnswering();
+    // What the text field, and the message for a snippet, say of a file too large to copy.
+    static QString TemplateTooLarge(qint64 size, qint64 largest);
+    static QString SnippetTooLarge(const QString& name, qint64 size, qint64 largest);
 
     // The window's state: all zero or false when it loads.
     bool blnDragging = false;
@@ -120,6 +123,7 @@ private:
     void OnNotAnswering(LibraryReader::Folder folder);
     void OnEntryRead(quint64 request, const QString& text);
     void OnEntryUnreadable(quint64 request);
+    void OnEntryTooLarge(quint64 request, qint64 size, qint64 largest);
     void OnTimedOut(quint64 request);
     void OnEnsured(quint64 request);
     void OnHelpFileChecked(quint64 request, bool exists);

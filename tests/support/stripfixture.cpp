@@ -1,5 +1,7 @@
 #include "stripfixture.h"
 
+#include "app/Functions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,16 @@ bool StripFixture::Settle()
         return true;
     QTest::qFail("the library did not answer", __FILE__, __LINE__);
     return false;
+}
+
+std::optional<QString> ReadFileText(const QString& path)
+{
+    ReadProgress progress;
+    const EntryContent content =
+        ReadWholeText(QFile::encodeName(path), kLargestLibraryFile, progress);
+    if (content.outcome != EntryContent::Outcome::Text)
+        return std::nullopt;
+    return content.text;
 }
 
 void AddSpoiledFileRows()

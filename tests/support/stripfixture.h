@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace pastewren::testing {
 
@@ -57,6 +58,9 @@ PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin);
 void AddSpoiledFileRows();
 // Returns false, with a test failure, when the file could not be spoiled.
 bool Spoil(const QString& path, const QString& how);
+
+// A file's text as the library reads it, at the real size limit; no value when it is not read.
+std::optional<QString> ReadFileText(const QString& path);
 
 // Rows of library file contents ("content", QByteArray) and the text that must reach the
 // clipboard from them ("copied", QString): the same for templates and snippets.

@@ -19,6 +19,7 @@ namespace pastewren::testing {
 class StripFixture {
 public:
     StripFixture();
+    ~StripFixture();
 
     QString ProgramFolder() const { return m_folder.path(); }
     QString TemplatesFolder() const;
@@ -26,6 +27,10 @@ public:
 
     // Writes a file under the program folder ("Templates/a.txt"), making its folder as needed.
     QString Write(const QString& relativePath, const QByteArray& content) const;
+    // Writes a file of a folder under the program folder by the name's own bytes, which need not
+    // be UTF-8 (Linux file systems take any bytes but '/' and NUL).
+    void WriteNamed(const QString& folder, const QByteArray& fileName,
+                    const QByteArray& content) const;
 
     // Builds the strip and runs its Load, then waits until the library has answered it;
     // Show() also shows it, which activates it.

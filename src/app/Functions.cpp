@@ -62,7 +62,8 @@ QByteArray EntryFilePath(const QString& folder, const LibraryEntry& entry)
 
 EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress& progress)
 {
-    native::FileBytes file = native::ReadLibraryFile(path, largest, progress.bytesRead);
+    native::FileBytes file =
+        native::ReadLibraryFile(path, largest, progress.bytesRead, progress.abandoned);
     EntryContent content;
     switch (file.outcome) {
     case native::FileBytes::Outcome::Read:

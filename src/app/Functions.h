@@ -41,8 +41,9 @@ QByteArray EntryFilePath(const QString& folder, const LibraryEntry& entry);
 // The whole text of a regular file of at most `largest` bytes, decoded (see DecodeText for how
 // its encoding is decided), counting in `progress` how far the read has got. A larger file is
 // not read (TooLarge); one that is missing, unreadable or not a regular file is Unreadable (a
-// FIFO or device is never opened for reading, so nothing can block). A file that grows while it
-// is read is read as far as the size it had when the read began.
+// FIFO or device is never opened for reading, so nothing can block), and so is a read abandoned
+// on the way (see ReadProgress). A file that grows while it is read is read as far as the size
+// it had when the read began.
 EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress& progress);
 
 } // namespace pastewren

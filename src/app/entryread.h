@@ -13,6 +13,8 @@ struct ReadProgress {
     std::atomic<qint64> bytesRead{0};
     // Every byte is in: what is left, decoding, is the program's own work, not the folder's.
     std::atomic<bool> allRead{false};
+    // Set by the reader once the read's asker has moved on: the read stops at its next piece.
+    std::atomic<bool> abandoned{false};
 };
 
 // What reading a library file gave.

@@ -144,7 +144,10 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     FolderState& state = State(folder);
     const quint64 id = ++m_lastRequest;
     // A listing still waiting answers this request too; any other request replaces the one of
-    // its kind that is still waiting, whose asker has moved on.
+    // its kind that is still waiting, whose asker has moved on. So does a read the one in
+    // flight: that read stops, rather than hold up the new one with a file nobody waits for.
+    if (kind == Kind::Read && state.inFlight && state.inFlight->kind == Kind::Read)
+        state.inFlight->progress->abandoned = true;
     for (qsizetype i = 0; i < state.waiting.size(); ++i) {
         if (state.waiting[i].kind != kind)
             continue;

@@ -24,7 +24,9 @@ class LibraryAccess;
 // on making progress is waited for however long it takes.
 //
 // A folder that stays stuck holds its one worker and nothing more: while a job runs, further
-// requests to that folder wait, at most one of each kind, the newest replacing an older one.
+// requests to that folder wait, at most one of each kind, the newest replacing an older one. A
+// new read also stops the one in flight at its next piece; that one is then answered as
+// unreadable.
 class LibraryReader final : public QObject {
     Q_OBJECT
 public:

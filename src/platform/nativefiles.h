@@ -55,14 +55,16 @@ inline constexpr qsizetype kReadPiece = 64 * 1024;
 // it read (0 at the end, negative on a failure), and adds each piece to `bytesRead` as it comes.
 // It reads no further than that size: a file that grows while it is read (another program still
 // writing it) is taken as it was when the read began, and one that shrinks as far as it goes. No
-// value when a read fails.
+// value when a read fails, or once `abandoned` is set.
 template <typename ReadSome>
 std::optional<QByteArray> ReadPieces(qsizetype size, std::atomic<qint64>& bytesRead,
-                                     ReadSome readSome)
+                                     const std::atomic<bool>& abandoned, ReadSome readSome)
 {
     QByteArray bytes(size, Qt::Uninitialized);
     qsizetype filled = 0;
     while (filled < size) {
+        if (abandoned.load(std::memory_order_relaxed))
+            return std::nullopt;
         const qint64 got = readSome(bytes.data() + filled, std::min(size - filled, kReadPiece));
         if (got < 0)
             return std::nullopt;
@@ -80,10 +82,11 @@ std::optional<QByteArray> ReadPieces(qsizetype size, std::atomic<qint64>& bytesR
 // cannot be read lists nothing.
 FileNameList ListLibraryFileNames(const QString& folder);
 
-// The whole content of a regular file no larger than `largest` bytes (see ReadPieces), counted
-// in `bytesRead` as it is read. A larger file is not read at all (TooLarge, with its size); a
-// file that is missing, unreadable or not a regular file is Unreadable. The path is in the
-// system's own encoding (QFile::encodeName): on Linux its bytes need not be valid UTF-8.
-FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead);
+// The whole content of a regular file no larger than `largest` bytes, read by ReadPieces. A larger
+// file is not read at all (TooLarge, with its size); a file that is missing, unreadable or not a
+// regular file, or a read abandoned, is Unreadable. The path is in the system's own encoding
+// (QFile::encodeName): on Linux its bytes need not be valid UTF-8.
+FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
+                          const std::atomic<bool>& abandoned);
 
 } // namespace pastewren::native

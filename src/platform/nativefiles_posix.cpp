@@ -38,7 +38,8 @@ FileNameList ListLibraryFileNames(const QString& folder)
     return names;
 }
 
-FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead)
+FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
+                          const std::atomic<bool>& abandoned)
 {
     FileBytes file;
     // Opened without blocking and checked before any read: a FIFO named like a template would
@@ -58,14 +59,15 @@ FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qi
         file.outcome = FileBytes::Outcome::TooLarge;
         return file;
     }
-    std::optional<QByteArray> bytes = ReadPieces(
-        static_cast<qsizetype>(file.size), bytesRead, [fd](char* buffer, qsizetype room) {
-            ssize_t got = 0;
-            do
-                got = ::read(fd, buffer, static_cast<std::size_t>(room));
-            while (got < 0 && errno == EINTR);
-            return static_cast<qint64>(got);
-        });
+    std::optional<QByteArray> bytes =
+        ReadPieces(static_cast<qsizetype>(file.size), bytesRead, abandoned,
+                   [fd](char* buffer, qsizetype room) {
+                       ssize_t got = 0;
+                       do
+                           got = ::read(fd, buffer, static_cast<std::size_t>(room));
+                       while (got < 0 && errno == EINTR);
+                       return static_cast<qint64>(got);
+                   });
     ::close(fd);
     if (bytes) {
         file.outcome = FileBytes::Outcome::Read;

@@ -44,7 +44,8 @@ FileNameList ListLibraryFileNames(const QString& folder)
     return names;
 }
 
-FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead)
+FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
+                          const std::atomic<bool>& abandoned)
 {
     FileBytes file;
     // Shared for writing and deleting: an editor that keeps the file open must not lock it away
@@ -68,12 +69,14 @@ FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qi
         file.outcome = FileBytes::Outcome::TooLarge;
         return file;
     }
-    std::optional<QByteArray> bytes = ReadPieces(
-        static_cast<qsizetype>(file.size), bytesRead, [handle](char* buffer, qsizetype room) {
-            DWORD got = 0;
-            return ReadFile(handle, buffer, static_cast<DWORD>(room), &got, nullptr) ? qint64(got)
-                                                                                     : qint64(-1);
-        });
+    std::optional<QByteArray> bytes =
+        ReadPieces(static_cast<qsizetype>(file.size), bytesRead, abandoned,
+                   [handle](char* buffer, qsizetype room) {
+                       DWORD got = 0;
+                       return ReadFile(handle, buffer, static_cast<DWORD>(room), &got, nullptr)
+                                  ? qint64(got)
+                                  : qint64(-1);
+                   });
     CloseHandle(handle);
     if (bytes) {
         file.outcome = FileBytes::Outcome::Read;

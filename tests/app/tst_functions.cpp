@@ -256,21 +256,25 @@ void TestFunctions::readRefusesWhatIsNotAFile()
 void TestFunctions::readPieces_data()
 {
     // A file as a read finds it: its size when the read began, the bytes it gives before its
-    // end (-1: it grows as fast as it is read, as a file another program writes can), and
-    // after how many bytes a read fails (-1: none).
+    // end (-1: it grows as fast as it is read, as a file another program writes can), after
+    // how many bytes a read fails, and after how many the read is abandoned (-1: never).
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<qsizetype>("gives");
     QTest::addColumn<qsizetype>("failsAfter");
+    QTest::addColumn<qsizetype>("abandonedAfter");
     QTest::addColumn<qsizetype>("read"); // -1: no value
 
     constexpr qsizetype k = 1024;
-    QTest::newRow("as large as it was") << 200 * k << 200 * k << qsizetype(-1) << 200 * k;
+    constexpr qsizetype never = -1;
+    QTest::newRow("as large as it was") << 200 * k << 200 * k << never << never << 200 * k;
     QTest::newRow("growing while read: taken at the size it had")
-        << 200 * k << qsizetype(-1) << qsizetype(-1) << 200 * k;
+        << 200 * k << never << never << never << 200 * k;
     QTest::newRow("shrunk while read: as far as it goes")
-        << 200 * k << 70 * k << qsizetype(-1) << 70 * k;
-    QTest::newRow("empty") << qsizetype(0) << qsizetype(-1) << qsizetype(-1) << qsizetype(0);
-    QTest::newRow("a read that fails") << 200 * k << 200 * k << 100 * k << qsizetype(-1);
+        << 200 * k << 70 * k << never << never << 70 * k;
+    QTest::newRow("empty") << qsizetype(0) << never << never << never << qsizetype(0);
+    QTest::newRow("a read that fails") << 200 * k << 200 * k << 100 * k << never << never;
+    QTest::newRow("abandoned: no piece read after")
+        << 200 * k << 200 * k << never << 10 * k << never;
 }
 
 void TestFunctions::readPieces()
@@ -278,13 +282,15 @@ void TestFunctions::readPieces()
     QFETCH(qsizetype, size);
     QFETCH(qsizetype, gives);
     QFETCH(qsizetype, failsAfter);
+    QFETCH(qsizetype, abandonedAfter);
     QFETCH(qsizetype, read);
 
     qsizetype given = 0;
     qsizetype largestAsk = 0;
     std::atomic<qint64> counted = 0;
+    std::atomic<bool> abandoned = false;
     const std::optional<QByteArray> bytes =
-        native::ReadPieces(size, counted, [&](char* buffer, qsizetype room) -> qint64 {
+        native::ReadPieces(size, counted, abandoned, [&](char* buffer, qsizetype room) -> qint64 {
             largestAsk = std::max(largestAsk, room);
             if (failsAfter >= 0 && given >= failsAfter)
                 return -1;
@@ -292,10 +298,14 @@ void TestFunctions::readPieces()
             for (qsizetype i = 0; i < got; ++i)
                 buffer[i] = char((given + i) % 251);
             given += got;
+            if (abandonedAfter >= 0 && given >= abandonedAfter)
+                abandoned = true;
             return got;
         });
 
     QVERIFY(largestAsk <= native::kReadPiece); // each piece shows that the folder answers
+    if (abandonedAfter >= 0)
+        QCOMPARE(given, native::kReadPiece); // the piece under way, and none after
     if (read < 0) {
         QCOMPARE(bytes, std::nullopt);
         return;

@@ -216,6 +216,11 @@ void TestLibraryReader::rules_data()
            "answering Templates yes; resume Templates; settle"
         << "located; Templates listed a,b,unreadable; read a read: text of a; "
            "Templates listed a,b,unreadable; ensure Templates ensured";
+    QTest::newRow("a new read stops the slow one in flight, which reads as unreadable")
+        << "locate; list Templates; settle; slow Templates; read Templates a; "
+           "waiting Templates 1; read Templates b; wait read a unreadable; resume Templates; "
+           "settle; calls Templates List,Read a,Read b"
+        << "located; Templates listed a,b,unreadable; read a unreadable; read b read: text of b";
     QTest::newRow("a slow read that stops making progress is not answering")
         << "locate; list Templates; settle; patience 200; slow Templates; read Templates a; "
            "waiting Templates 1; pause 500; stop Templates; wait read a timed out; "

@@ -92,7 +92,7 @@ std::unique_lock<std::mutex> GatedAccess::Enter(const QString& folder, const QSt
     ++state.waiting;
     state.mostWaiting = std::max(state.mostWaiting, state.waiting);
     // Looked up afresh after each wait: other calls may add folders meanwhile.
-    while (m_folders[folder].stopped) {
+    while (m_folders[folder].stopped && !(progress && progress->abandoned)) {
         if (m_folders[folder].slow && progress) {
             progress->bytesRead += 1;
             m_resumed.wait_for(lock, std::chrono::milliseconds(1));
@@ -120,6 +120,8 @@ EntryContent GatedAccess::Read(const QString& folder, const LibraryEntry& entry,
                                ReadProgress& progress)
 {
     const auto lock = Enter(folder, "Read " + folder + " " + entry.name, &progress);
+    if (progress.abandoned)
+        return {};
     const File file = m_folders[folder].files.value(entry.name);
     if (file.fails)
         throw std::bad_alloc();

@@ -33,7 +33,8 @@ public:
 
     void Stop(const QString& folder);
     // Stops the folder the way a slow share is stopped: calls wait, but a read waiting there
-    // reports progress every millisecond until the folder is resumed or stopped outright.
+    // reports progress every millisecond until the folder is resumed or stopped outright, or
+    // the read is abandoned.
     void Slow(const QString& folder);
     void Resume(const QString& folder);
     // Calls waiting in the folder now, and the most that ever waited there at once.

@@ -144,8 +144,8 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     FolderState& state = State(folder);
     const quint64 id = ++m_lastRequest;
     // A listing still waiting answers this request too; any other request replaces the one of
-    // its kind that is still waiting, whose asker has moved on. So does a read the one in
-    // flight: that read stops, rather than hold up the new one with a file nobody waits for.
+    // its kind that is still waiting, whose asker has moved on. A read also stops the read in
+    // flight, whose asker has moved on as well, rather than wait behind a file nobody wants.
     if (kind == Kind::Read && state.inFlight && state.inFlight->kind == Kind::Read)
         state.inFlight->progress->abandoned = true;
     for (qsizetype i = 0; i < state.waiting.size(); ++i) {

@@ -4,7 +4,8 @@
 # with the real program on a private X desktop (Xvfb under openbox) from Copy until xclip has read
 # it whole, beside `cat` of the same file into `xclip -i` and then `xclip -o`, medians of RUNS runs
 # (default 5) with the sides alternating; and the peak memory of the strip and of the clipboard
-# keeper in those runs. Prints the README's table rows.
+# keeper in those runs, and of a strip whose template is a sparse terabyte, which it refuses.
+# Prints the README's table rows.
 # Usage: bench/largetemplate.sh [BUILD_DIR]  (default: build/tests, which scripts/test.sh builds)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,17 +41,23 @@ head -c $((78 * 1024 * 1024)) /dev/urandom | base64 -w 76 >"$E2E_WORK/base64.txt
 head -c $((100 * 1024 * 1024)) "$E2E_WORK/base64.txt" >"$big"
 rm "$E2E_WORK/base64.txt"
 size=$(stat -c %s "$big")
+# A program folder whose only template is a sparse terabyte, chosen at start and never read.
+huge_dir=$E2E_WORK/huge
+mkdir -p "$huge_dir/Templates"
+cp "$PASTEWREN_BINARY" "$huge_dir/"
+truncate -s 1T "$huge_dir/Templates/huge.txt"
 
 whole_on_clipboard() { [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = "$size" ]; }
 peak_mb() { awk '/VmHWM/ {printf "%.1f\n", $2 / 1024}' "/proc/$1/status"; }
 keeper_pid() { "$selection_helper" owner CLIPBOARD 2>/dev/null; }
 
 # Milliseconds from Copy, the big template chosen and shown, until xclip has read it whole; the
-# peak memory of the strip and of the keeper then. The strip's peak idle, before the choice, too.
+# peak memory of the strip and of the keeper then; the strip's peak before the choice, with a
+# short template shown, too.
 copy_run() {
     local t0 t1 keeper
     start_strip
-    sleep 1
+    sleep 2
     sample memory_idle "$(peak_mb "$STRIP_PID")"
     click_strip 583 12
     expect_popup "the list did not open"
@@ -88,9 +95,23 @@ floor_run() {
     wait "$pid" 2>/dev/null || true
 }
 
+# The strip's peak memory two seconds after it has shown, with a sparse terabyte as its template.
+huge_run() {
+    local letter_dir=$PROGRAM_DIR
+    PROGRAM_DIR=$huge_dir
+    start_strip
+    sleep 2
+    sample memory_huge "$(peak_mb "$STRIP_PID")"
+    kill "$STRIP_PID"
+    wait "$STRIP_PID" 2>/dev/null || true
+    STRIP_PID=""
+    PROGRAM_DIR=$letter_dir
+}
+
 for ((run = 0; run < runs; run++)); do
     floor_run
     copy_run
+    huge_run
 done
 
 # One row: the two values to three significant digits (whole numbers from 100 up), and their ratio.
@@ -107,6 +128,9 @@ row "Copy of a 100 MB template until xclip has read it whole (cat into xclip -i,
 row "strip's peak memory copying a 100 MB template (the idle strip + 3x the text)" \
     "$(value memory_strip)" "$(awk -v idle="$(value memory_idle)" -v text="$size" \
         'BEGIN {print idle + 3 * text / 1048576}')" MB "at most 1x"
+awk -v ours="$(value memory_huge)" -v idle="$(value memory_idle)" 'BEGIN {
+    printf "| strip'"'"'s peak memory, a sparse 1 TB template chosen (a short one) | %.1f MB | %.1f MB | %+.1f MB | no more |\n",
+        ours, idle, ours - idle }'
 row "clipboard keeper's peak memory with that text (the text)" \
     "$(value memory_keeper)" "$(awk -v text="$size" 'BEGIN {print text / 1048576}')" MB \
     "about 1x"

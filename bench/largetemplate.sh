@@ -48,6 +48,17 @@ cp "$PASTEWREN_BINARY" "$huge_dir/"
 truncate -s 1T "$huge_dir/Templates/huge.txt"
 
 whole_on_clipboard() { [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = "$size" ]; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Waits until the process has used no CPU for half a second: the strip idles at none.
+settled() {
+    local before
+    before=$(cpu_ticks "$1")
+    sleep 0.5
+    while [ "$(cpu_ticks "$1")" != "$before" ]; do
+        before=$(cpu_ticks "$1")
+        sleep 0.5
+    done
+}
 peak_mb() { awk '/VmHWM/ {printf "%.1f\n", $2 / 1024}' "/proc/$1/status"; }
 keeper_pid() { "$selection_helper" owner CLIPBOARD 2>/dev/null; }
 
@@ -63,7 +74,7 @@ copy_run() {
     expect_popup "the list did not open"
     xdotool key Down Return
     wait_menus_closed
-    sleep 3 # read and shown: the Copy alone is timed
+    settled "$STRIP_PID" # read and shown: the Copy alone is timed
     read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
     xdotool mousemove $((sx + 689)) $((sy + 10))
     t0=$(now_ms)

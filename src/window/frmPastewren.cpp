@@ -64,6 +64,7 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
     connect(m_snippets, &SnippetList::notAnswering, popupMenu, &PopupMenu::ShowNotAnswering);
     connect(m_snippets, &SnippetList::copyReady, this, &frmPastewren::PutOnClipboard);
     connect(m_snippets, &SnippetList::notRead, this, &frmPastewren::OnSnippetNotRead);
+    connect(m_snippets, &SnippetList::tooLarge, this, &frmPastewren::OnSnippetTooLarge);
 
     TemplateListPopup* list = cmbSelectionList->List();
     connect(list, &TemplateListPopup::aboutToShow, this, &frmPastewren::lstTemplates_Show);
@@ -276,6 +277,12 @@ void frmPastewren::OnSnippetNotRead(const QString& name)
                            MessageButtons::Ok, MessageIcon::Stop);
 }
 
+void frmPastewren::OnSnippetTooLarge(const QString& name, qint64 size, qint64 largest)
+{
+    m_platform.ShowMessage(this, SnippetList::TooLargeText(name, size, largest),
+                           SnippetList::TooLargeTitle(), MessageButtons::Ok, MessageIcon::Stop);
+}
+
 void frmPastewren::OnTimedOut(quint64 request)
 {
     if (request == m_templateFolderEnsured) {
@@ -348,7 +355,7 @@ void frmPastewren::ShowPopupMenu(QPointF at)
 
 void frmPastewren::mnuSnippet_Click(int index)
 {
-    m_snippets->Choose(popupMenu->SnippetName(index));
+    m_snippets->Choose(index, popupMenu->SnippetName(index));
 }
 
 void frmPastewren::mnuSnippetsFolder_Click()

@@ -126,6 +126,7 @@ private:
     void PutOnClipboard(const QString& text);
     void CreateControls();
     void OnSnippetNotRead(const QString& name);
+    void OnSnippetTooLarge(const QString& name, qint64 size, qint64 largest);
     void OnTimedOut(quint64 request);
     void OnEnsured(quint64 request);
     void OnHelpFileChecked(quint64 request, bool exists);

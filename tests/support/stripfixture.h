@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace pastewren::testing {
 
@@ -18,6 +19,7 @@ namespace pastewren::testing {
 class StripFixture {
 public:
     StripFixture();
+    ~StripFixture();
 
     QString ProgramFolder() const { return m_folder.path(); }
     QString TemplatesFolder() const;
@@ -25,6 +27,10 @@ public:
 
     // Writes a file under the program folder ("Templates/a.txt"), making its folder as needed.
     QString Write(const QString& relativePath, const QByteArray& content) const;
+    // Writes a file of a folder under the program folder by the name's own bytes, which need not
+    // be UTF-8 (Linux file systems take any bytes but '/' and NUL).
+    void WriteNamed(const QString& folder, const QByteArray& fileName,
+                    const QByteArray& content) const;
 
     // Builds the strip and runs its Load, then waits until the library has answered it;
     // Show() also shows it, which activates it.
@@ -57,6 +63,9 @@ PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin);
 void AddSpoiledFileRows();
 // Returns false, with a test failure, when the file could not be spoiled.
 bool Spoil(const QString& path, const QString& how);
+
+// A file's text as the library reads it, at the real size limit; no value when it is not read.
+std::optional<QString> ReadFileText(const QString& path);
 
 // Rows of library file contents ("content", QByteArray) and the text that must reach the
 // clipboard from them ("copied", QString): the same for templates and snippets.

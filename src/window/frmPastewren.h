@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace pastewren {
 
+class AutostartSwitch;
+struct AutostartFailure;
 class CaptionBox;
 class Platform;
 class PictureWidget;
@@ -66,6 +68,7 @@ public:
     void mnuAbout_Click();
     void mnuVisitWebsite_Click();
     void mnuEmailAuthor_Click();
+    void mnuStartAtLogin_Click();
     void mnuExit_Click();
 
     // Empty until the library has been located.
@@ -73,6 +76,8 @@ public:
     QString SnippetsFolder() const;
 
     LibraryReader& Library() { return *m_library; }
+    // None where the system offers no way to start the program at login.
+    AutostartSwitch* StartAtLogin() { return m_startAtLogin; }
 
     // The window's outer rectangle in twips: Left, Top, Width and Height.
     TwipRect Frame() const;
@@ -124,6 +129,7 @@ private:
     void OnEnsured(quint64 request);
     void OnHelpFileChecked(quint64 request, bool exists);
     void ShowFolderNotAnswering(const QString& folderName);
+    void ShowStartAtLoginFailed(bool on, const AutostartFailure& failure);
     void SetFrame(const TwipRect& frame);
     StripMeasures Measures() const;
     // The work area of the screen under the point: the strip's limits.
@@ -131,6 +137,7 @@ private:
 
     Platform& m_platform;
     std::unique_ptr<LibraryReader> m_library;
+    AutostartSwitch* m_startAtLogin = nullptr;
     // The list has been filled once: later listings select again by position.
     bool m_listFilled = false;
     // The position the user chose, kept while the list shows a notice instead of the names.

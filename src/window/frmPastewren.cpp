@@ -1,5 +1,6 @@
 #include "window/frmPastewren.h"
 
+#include "app/autostartswitch.h"
 #include "app/libraryaccess.h"
 #include "app/snippetlist.h"
 #include "app/templatelist.h"
@@ -89,7 +90,22 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
             &frmPastewren::mnuVisitWebsite_Click);
     connect(popupMenu->mnuEmailAuthor, &QAction::triggered, this,
             &frmPastewren::mnuEmailAuthor_Click);
+    connect(popupMenu->mnuStartAtLogin, &QAction::triggered, this,
+            &frmPastewren::mnuStartAtLogin_Click);
     connect(popupMenu->mnuExit, &QAction::triggered, this, &frmPastewren::mnuExit_Click);
+
+    if (std::shared_ptr<Autostart> system = m_platform.StartAtLogin()) {
+        m_startAtLogin = new AutostartSwitch(std::move(system), AutostartSwitch::kPatience, this);
+        connect(m_startAtLogin, &AutostartSwitch::read, popupMenu->mnuStartAtLogin,
+                &QAction::setChecked);
+        connect(m_startAtLogin, &AutostartSwitch::failed, this,
+                &frmPastewren::ShowStartAtLoginFailed);
+        connect(m_startAtLogin, &AutostartSwitch::notAnswering, this, [this](bool on) {
+            ShowStartAtLoginFailed(on, {m_startAtLogin->Place(), QString()});
+        });
+    } else {
+        popupMenu->mnuStartAtLogin->setVisible(false);
+    }
 
     LibraryReader* reader = m_library.get();
     connect(reader, &LibraryReader::timedOut, this, &frmPastewren::OnTimedOut);
@@ -127,6 +143,8 @@ void frmPastewren::Form_Load()
     m_platform.SetTopMost(this, true);
     m_library->Locate();
     RefreshTemplateList();
+    if (m_startAtLogin)
+        m_startAtLogin->Repair(); // a copy whose folder was moved is started from here now
 }
 
 void frmPastewren::Form_Activate()
@@ -350,6 +368,10 @@ void frmPastewren::Exit()
 void frmPastewren::ShowPopupMenu(QPointF at)
 {
     m_snippets->Refresh();
+    // The tick shows what was last read and follows what is read now: the user may have changed
+    // it in the desktop's own settings.
+    if (m_startAtLogin)
+        m_startAtLogin->Refresh();
     m_platform.ShowPopupMenu(popupMenu->mnuHelp, at);
 }
 
@@ -397,6 +419,27 @@ void frmPastewren::mnuEmailAuthor_Click()
 {
     m_platform.ShellExecute(
         {this, QStringLiteral("Open"), MailUrl(), QString(), m_platform.CurrentDirectory(), 1});
+}
+
+void frmPastewren::mnuStartAtLogin_Click()
+{
+    // The tick moves once the system has answered: until then it keeps showing what is true.
+    const bool wanted = popupMenu->mnuStartAtLogin->isChecked();
+    popupMenu->mnuStartAtLogin->setChecked(m_startAtLogin->IsOn());
+    m_startAtLogin->Switch(wanted);
+}
+
+void frmPastewren::ShowStartAtLoginFailed(bool on, const AutostartFailure& failure)
+{
+    const QString what = on ? QStringLiteral("Pastewren could not be set to start at login.")
+                            : QStringLiteral("Pastewren could not be stopped from starting at "
+                                             "login.");
+    // No reason: the system did not answer in time.
+    const QString why =
+        failure.reason.isEmpty() ? QStringLiteral("its folder is not answering") : failure.reason;
+    m_platform.ShowMessage(
+        this, what + QStringLiteral("\n\n%1 could not be written: %2.").arg(failure.place, why),
+        QStringLiteral("Start at Login"), MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void frmPastewren::mnuExit_Click()

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace pastewren {
 
+class AutostartSwitch;
+struct AutostartFailure;
 class CaptionBox;
 class Platform;
 class PictureWidget;
@@ -77,6 +79,7 @@ public:
     void mnuAbout_Click();
     void mnuVisitWebsite_Click();
     void mnuEmailAuthor_Click();
+    void mnuStartAtLogin_Click();
     void mnuExit_Click();
 
     // Empty until the library has been located.
@@ -85,6 +88,8 @@ public:
 
     LibraryReader& Library() { return *m_library; }
     TemplateList& Templates() { return *m_templates; }
+    // None where the system offers no way to start the program at login.
+    AutostartSwitch* StartAtLogin() { return m_startAtLogin; }
 
     // The strip's outer frame and where it starts, in twips.
     static constexpr TwipRect kStartFrame{45, 45, 10710, 360};
@@ -131,6 +136,7 @@ private:
     void OnEnsured(quint64 request);
     void OnHelpFileChecked(quint64 request, bool exists);
     void ShowFolderNotAnswering(const QString& folderName);
+    void ShowStartAtLoginFailed(bool on, const AutostartFailure& failure);
     void SetFrame(const TwipRect& frame);
     StripMeasures Measures() const;
     // The work area of the screen under the point: the strip's limits.
@@ -140,6 +146,7 @@ private:
     std::unique_ptr<LibraryReader> m_library;
     TemplateList* m_templates;
     SnippetList* m_snippets;
+    AutostartSwitch* m_startAtLogin = nullptr;
     quint64 m_templateFolderEnsured = 0;
     quint64 m_helpFileChecked = 0;
     bool m_activated = false;

@@ -60,6 +60,8 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
     mnuAbout = AddItem(mnuHelp, "mnuAbout", QStringLiteral("&About"));
     mnuVisitWebsite = AddItem(mnuHelp, "mnuVisitWebsite", QStringLiteral("Visit &Website"));
     mnuEmailAuthor = AddItem(mnuHelp, "mnuEmailAuthor", QStringLiteral("&Email Author"));
+    mnuStartAtLogin = AddItem(mnuHelp, "mnuStartAtLogin", QStringLiteral("Start at &Login"));
+    mnuStartAtLogin->setCheckable(true);
     mnukjdfgn = AddSeparator(mnuHelp, "mnukjdfgn");
     mnuExit = AddItem(mnuHelp, "mnuExit", QStringLiteral("E&xit"));
 }

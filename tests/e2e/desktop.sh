@@ -78,8 +78,9 @@ start_x_server() {
     wait_for 100 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$E2E_WORK/display")"
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" QT_QPA_PLATFORM=xcb
+    # The user's configuration (their login programs among it) is the private home's.
     unset XDG_CURRENT_DESKTOP DESKTOP_SESSION BROWSER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY \
-        XDG_SESSION_TYPE || true
+        XDG_SESSION_TYPE XDG_CONFIG_HOME XDG_CONFIG_DIRS || true
 }
 
 start_desktop() {

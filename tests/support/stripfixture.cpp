@@ -1,6 +1,7 @@
 #include "stripfixture.h"
 
 #include "app/Functions.h"
+#include "app/autostartswitch.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +86,11 @@ frmPastewren& StripFixture::Show()
 
 bool StripFixture::Settle()
 {
-    if (QTest::qWaitFor([this] { return m_strip->Library().IsIdle(); }, 20000))
+    const auto idle = [this] {
+        const AutostartSwitch* startAtLogin = m_strip->StartAtLogin();
+        return m_strip->Library().IsIdle() && (!startAtLogin || startAtLogin->IsIdle());
+    };
+    if (QTest::qWaitFor(idle, 20000))
         return true;
     QTest::qFail("the library did not answer", __FILE__, __LINE__);
     return false;

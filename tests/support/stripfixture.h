@@ -40,8 +40,9 @@ public:
     // the library: the strip appears whatever its folders do.
     frmPastewren& Start(std::shared_ptr<LibraryAccess> library, std::chrono::milliseconds patience);
 
-    // Waits until the library has answered everything the strip asked of it, and the strip has
-    // acted on the answers. False, with a test failure, when that takes too long.
+    // Waits until the library, and starting at login, have answered everything the strip asked
+    // of them, and the strip has acted on the answers. False, with a test failure, when that takes
+    // too long.
     bool Settle();
 
     frmPastewren& Strip() { return *m_strip; }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace pastewren;
@@ -30,6 +32,7 @@ class TestPopupMenu : public QObject {
     Q_OBJECT
 private slots:
     void itemsInOrder();
+    void accessKeysAreUnique();
     void rightPressOpensTheMenuAtThePointer_data();
     void rightPressOpensTheMenuAtThePointer();
     void snippetSlots_data();
@@ -52,18 +55,35 @@ void TestPopupMenu::itemsInOrder()
     PopupMenu& menu = *strip.popupMenu;
 
     QCOMPARE(menu.mnuHelp->title(), QString("Help"));
-    QCOMPARE(
-        Captions(menu.mnuHelp->actions()),
-        QStringList({"S&nippets", "&Snippets Folder", "&Template Folder", "-", "Pastewren &Help",
-                     "-", "&About", "Visit &Website", "&Email Author", "-", "E&xit"}));
+    QCOMPARE(Captions(menu.mnuHelp->actions()),
+             QStringList({"S&nippets", "&Snippets Folder", "&Template Folder", "-",
+                          "Pastewren &Help", "-", "&About", "Visit &Website", "&Email Author",
+                          "Start at &Login", "-", "E&xit"}));
     QStringList names;
     for (const QAction* item : menu.mnuHelp->actions())
         names << (item->menu() ? item->menu()->objectName() : item->objectName());
-    QCOMPARE(names, QStringList({"mnuSnippets", "mnuSnippetsFolder", "mnuTemplateFolder",
-                                 "mnuorhjkd", "mnuPastewrenHelp", "mnufghjcn", "mnuAbout",
-                                 "mnuVisitWebsite", "mnuEmailAuthor", "mnukjdfgn", "mnuExit"}));
+    QCOMPARE(names,
+             QStringList({"mnuSnippets", "mnuSnippetsFolder", "mnuTemplateFolder", "mnuorhjkd",
+                          "mnuPastewrenHelp", "mnufghjcn", "mnuAbout", "mnuVisitWebsite",
+                          "mnuEmailAuthor", "mnuStartAtLogin", "mnukjdfgn", "mnuExit"}));
     QCOMPARE(menu.mnuSnippet[0]->objectName(), QString("mnuSnippet(0)"));
     QCOMPARE(menu.mnuSnippet[7]->text(), QString("8."));
+}
+
+void TestPopupMenu::accessKeysAreUnique()
+{
+    StripFixture fx;
+    frmPastewren& strip = fx.Load();
+    // A key shared by two items would only move between them, choosing neither.
+    QStringList keys;
+    for (const QAction* item : strip.popupMenu->mnuHelp->actions()) {
+        if (item->isSeparator())
+            continue;
+        const qsizetype amp = item->text().indexOf(QRegularExpression("&[^&]"));
+        QVERIFY2(amp >= 0, qPrintable("no access key: " + item->text()));
+        keys << item->text().mid(amp + 1, 1).toLower();
+    }
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 
 void TestPopupMenu::rightPressOpensTheMenuAtThePointer_data()

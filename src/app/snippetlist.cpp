@@ -46,26 +46,25 @@ SnippetList::SnippetList(LibraryReader& library, QObject* parent)
 
 QString SnippetList::NotReadText(const QString& name)
 {
-    return QStringLiteral("The snippet \"%1\" could not be read: the Snippets folder is not "
-                          "answering.")
+    return tr("The snippet \"%1\" could not be read: the Snippets folder is not answering.")
         .arg(name);
 }
 
 QString SnippetList::NotReadTitle()
 {
-    return QStringLiteral("Snippet not read");
+    return tr("Snippet not read");
 }
 
 QString SnippetList::TooLargeText(const QString& name, qint64 size, qint64 largest)
 {
-    return QStringLiteral("The snippet \"%1\" is too large to copy: it is %2, and Pastewren "
-                          "copies at most %3.")
+    return tr("The snippet \"%1\" is too large to copy: it is %2, and Pastewren copies at most "
+              "%3.")
         .arg(name, DataSizeText(size), DataSizeText(largest));
 }
 
 QString SnippetList::TooLargeTitle()
 {
-    return QStringLiteral("Snippet too large");
+    return tr("Snippet too large");
 }
 
 void SnippetList::Refresh()

@@ -37,30 +37,28 @@ TemplateList::TemplateList(LibraryReader& library, QObject* parent)
 
 QString TemplateList::NotAnsweringLine()
 {
-    return QStringLiteral("The Templates folder is not answering.");
+    return tr("The Templates folder is not answering.");
 }
 
 QString TemplateList::NotReadText()
 {
-    return QStringLiteral("This template could not be read: the Templates folder is not "
-                          "answering.");
+    return tr("This template could not be read: the Templates folder is not answering.");
 }
 
 QString TemplateList::NoMatchLine(const QString& typed)
 {
-    return QStringLiteral("No template matches \u201C%1\u201D.").arg(typed.trimmed());
+    return tr("No template matches \u201C%1\u201D.").arg(typed.trimmed());
 }
 
 QString TemplateList::NoTemplatesLine()
 {
-    return QStringLiteral("No templates yet: save .txt files in the Templates folder (right-click "
-                          "the strip, Template Folder).");
+    return tr("No templates yet: save .txt files in the Templates folder (right-click the strip, "
+              "Template Folder).");
 }
 
 QString TemplateList::TooLargeText(qint64 size, qint64 largest)
 {
-    return QStringLiteral("This template is too large to copy: it is %1, and Pastewren copies at "
-                          "most %2.")
+    return tr("This template is too large to copy: it is %1, and Pastewren copies at most %2.")
         .arg(DataSizeText(size), DataSizeText(largest));
 }
 

@@ -5,6 +5,7 @@
 #include "rules/windowsrun.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,8 +39,9 @@ QString SystemMessage(LONG status)
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, static_cast<DWORD>(status), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    QString message = length > 0 ? QString::fromWCharArray(buffer, length).trimmed()
-                                 : QStringLiteral("Windows error %1").arg(status);
+    QString message =
+        length > 0 ? QString::fromWCharArray(buffer, length).trimmed()
+                   : QCoreApplication::translate("Autostart", "Windows error %1").arg(status);
     LocalFree(buffer);
     // The strip's message ends the sentence itself.
     while (message.endsWith(u'.'))

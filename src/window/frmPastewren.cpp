@@ -305,10 +305,10 @@ void frmPastewren::OnTimedOut(quint64 request)
 {
     if (request == m_templateFolderEnsured) {
         m_templateFolderEnsured = 0;
-        ShowFolderNotAnswering(QStringLiteral("Templates"));
+        ShowFolderNotAnswering(LibraryReader::Folder::Templates);
     } else if (request == m_helpFileChecked) {
         m_helpFileChecked = 0;
-        ShowFolderNotAnswering(QStringLiteral("program"));
+        ShowFolderNotAnswering(LibraryReader::Folder::Program);
     }
 }
 
@@ -329,20 +329,22 @@ void frmPastewren::OnHelpFileChecked(quint64 request, bool exists)
     const QString helpFile = HelpFilePath(m_library->FolderPath(LibraryReader::Folder::Program));
     if (!exists) {
         m_platform.ShowMessage(this,
-                               QStringLiteral("The Pastewren Help file is missing from the "
-                                              "program folder. Cannot continue."),
-                               QStringLiteral("Help file missing"), MessageButtons::Ok,
-                               MessageIcon::Stop);
+                               tr("The Pastewren Help file is missing from the program folder. "
+                                  "Cannot continue."),
+                               tr("Help file missing"), MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
     m_platform.ShellExecute(
         {this, QStringLiteral("open"), helpFile, QString(), m_platform.CurrentDirectory(), 1});
 }
 
-void frmPastewren::ShowFolderNotAnswering(const QString& folderName)
+void frmPastewren::ShowFolderNotAnswering(LibraryReader::Folder folder)
 {
-    m_platform.ShowMessage(this, QStringLiteral("The %1 folder is not answering.").arg(folderName),
-                           QStringLiteral("Folder not answering"), MessageButtons::Ok,
+    const QString text =
+        folder == LibraryReader::Folder::Templates  ? TemplateList::NotAnsweringLine()
+        : folder == LibraryReader::Folder::Snippets ? tr("The Snippets folder is not answering.")
+                                                    : tr("The program folder is not answering.");
+    m_platform.ShowMessage(this, text, tr("Folder not answering"), MessageButtons::Ok,
                            MessageIcon::Stop);
 }
 
@@ -354,9 +356,9 @@ void frmPastewren::cmdEnd_Click()
 void frmPastewren::Exit()
 {
     Dummy->setFocus();
-    const MessageAnswer answer = m_platform.ShowMessage(
-        this, QStringLiteral("Are you sure you wish to exit?"), QStringLiteral("Are you sure?"),
-        MessageButtons::YesNo, MessageIcon::Question);
+    const MessageAnswer answer =
+        m_platform.ShowMessage(this, tr("Are you sure you wish to exit?"), tr("Are you sure?"),
+                               MessageButtons::YesNo, MessageIcon::Question);
     if (answer != MessageAnswer::Yes)
         return;
     close();
@@ -384,7 +386,7 @@ void frmPastewren::mnuSnippetsFolder_Click()
 {
     // The right press that opened the menu has made sure the folder is there.
     if (SnippetsFolder().isEmpty()) {
-        ShowFolderNotAnswering(QStringLiteral("Snippets"));
+        ShowFolderNotAnswering(LibraryReader::Folder::Snippets);
         return;
     }
     m_platform.ShellExecute(
@@ -405,7 +407,7 @@ void frmPastewren::mnuPastewrenHelp_Click()
 
 void frmPastewren::mnuAbout_Click()
 {
-    m_platform.ShowMessage(this, AboutText(CurrentVersion()), QStringLiteral("About Pastewren"),
+    m_platform.ShowMessage(this, AboutText(CurrentVersion()), tr("About Pastewren"),
                            MessageButtons::Ok, MessageIcon::None);
 }
 
@@ -431,15 +433,15 @@ void frmPastewren::mnuStartAtLogin_Click()
 
 void frmPastewren::ShowStartAtLoginFailed(bool on, const AutostartFailure& failure)
 {
-    const QString what = on ? QStringLiteral("Pastewren could not be set to start at login.")
-                            : QStringLiteral("Pastewren could not be stopped from starting at "
-                                             "login.");
+    const QString what = on ? tr("Pastewren could not be set to start at login.")
+                            : tr("Pastewren could not be stopped from starting at login.");
     // No reason: the system did not answer in time.
     const QString why =
-        failure.reason.isEmpty() ? QStringLiteral("its folder is not answering") : failure.reason;
-    m_platform.ShowMessage(
-        this, what + QStringLiteral("\n\n%1 could not be written: %2.").arg(failure.place, why),
-        QStringLiteral("Start at Login"), MessageButtons::Ok, MessageIcon::Stop);
+        failure.reason.isEmpty() ? tr("its folder is not answering") : failure.reason;
+    m_platform.ShowMessage(this,
+                           what + QStringLiteral("\n\n") +
+                               tr("%1 could not be written: %2.").arg(failure.place, why),
+                           tr("Start at Login"), MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void frmPastewren::mnuExit_Click()

@@ -135,7 +135,7 @@ private:
     void OnTimedOut(quint64 request);
     void OnEnsured(quint64 request);
     void OnHelpFileChecked(quint64 request, bool exists);
-    void ShowFolderNotAnswering(const QString& folderName);
+    void ShowFolderNotAnswering(LibraryReader::Folder folder);
     void ShowStartAtLoginFailed(bool on, const AutostartFailure& failure);
     void SetFrame(const TwipRect& frame);
     StripMeasures Measures() const;

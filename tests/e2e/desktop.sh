@@ -335,6 +335,17 @@ open_menu() {
     sleep 0.1
 }
 
+# A session bus with the accessibility bus on it, as a desktop has them, and programs that offer
+# what they show to screen readers over it (AT-SPI).
+start_accessibility_bus() {
+    DBUS_SESSION_BUS_ADDRESS=$(start_bus)
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/at-spi.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 100 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress | grep -q unix' || fail "the accessibility bus did not start"
+}
+
 # Waits until only the strip is left on screen: menus and dialogs are gone.
 wait_menus_closed() {
     wait_for 40 only_strip_shown || fail "a menu or dialog stayed open"

@@ -1,4 +1,6 @@
 #include "stripfixture.h"
+
+#include "app/translations.h"
 #include "window/popupmenu.h"
 #include "window/templatechooser.h"
 #include "window/templatetextfield.h"
@@ -32,6 +34,7 @@ class TestPopupMenu : public QObject {
     Q_OBJECT
 private slots:
     void itemsInOrder();
+    void accessKeysAreUnique_data();
     void accessKeysAreUnique();
     void rightPressOpensTheMenuAtThePointer_data();
     void rightPressOpensTheMenuAtThePointer();
@@ -70,8 +73,19 @@ void TestPopupMenu::itemsInOrder()
     QCOMPARE(menu.mnuSnippet[7]->text(), QString("8."));
 }
 
+void TestPopupMenu::accessKeysAreUnique_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : AvailableTranslations())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void TestPopupMenu::accessKeysAreUnique()
 {
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(QLocale(language.isEmpty() ? "en_US" : language)), language);
+    const auto english = qScopeGuard([] { InstallTranslations(QLocale("en_US")); });
     StripFixture fx;
     frmPastewren& strip = fx.Load();
     // A key shared by two items would only move between them, choosing neither.

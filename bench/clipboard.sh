@@ -3,8 +3,10 @@
 # text: how long quitting takes with it copied, beside quitting with a short text copied; how fast
 # xclip reads it from the owner while the strip runs and after it has ended,
 # beside an xclip-to-xclip transfer of the same file (medians of RUNS runs, default 5, the sides
-# alternating); and the owner's memory before, during and after the readers that break the rules
-# (tests/e2e/hostile_reader.py).
+# alternating); the owner's memory before, during and after the readers that break the rules
+# and the clients that attack it (tests/e2e/hostile_reader.py), and how fast xclip reads beside
+# 260 transfers never read; and the owner's memory with a text of 4 GiB announced on its channel
+# (tests/e2e/keeper_channel.py).
 # Usage: bench/clipboard.sh BUILD_DIR. Prints one line per measurement: "name value".
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -130,13 +132,51 @@ note_peak
 note_peak
 peak_hwm=$(awk '/VmHWM/ {print $2}' "/proc/$keeper/status")
 [ "$peak_hwm" -gt "$peak" ] && peak=$peak_hwm
+readers_peak=$peak
 sleep 6
 after=$(rss_kb "$keeper")
+
+# The same for the clients that attack the owner (tests/e2e/keeper_attacks.sh): requests naming
+# its own window, 260 transfers never read of each kind (xclip reads beside them, timed), five
+# MULTIPLE requests of 1,024 pairs, SelectionClear events sent by a client; and once they have
+# gone.
+attacked_before=$after
+peak=$attacked_before
+/usr/bin/python3 "$hostile" own-window UTF8_STRING STRING TEXT TARGETS MULTIPLE
+note_peak
+for args in "readers UTF8_STRING 260" "readers STRING 260" "multiple-flood 5 1024 4"; do
+    /usr/bin/python3 "$hostile" $args >"$E2E_WORK/hostile.out" &
+    pid=$!
+    wait_for 600 grep -q ready "$E2E_WORK/hostile.out" || fail "hostile client: $args"
+    note_peak
+    if [ "$args" = "readers UTF8_STRING 260" ]; then
+        for ((run = 0; run < runs; run++)); do
+            sample read_beside_stalled "$(read_ms)"
+        done
+    else
+        xclip -selection clipboard -o >/dev/null
+    fi
+    note_peak
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+done
+/usr/bin/python3 "$hostile" fake-clear
+note_peak
+[ "$(keeper_pid)" = "$keeper" ] || fail "the owner did not survive the attacks"
+attacked_peak=$peak
+sleep 6
+attacked_after=$(rss_kb "$keeper")
 exit_strip
 
-for name in exit_short exit_10mb read_floor read_running read_after_exit; do
+# The owner's memory with a short text, and with a text of 4 GiB announced of which 10 bytes came.
+/usr/bin/python3 "$here/../tests/e2e/keeper_channel.py" memory "$build/pastewren-clipboard-keeper"
+
+for name in exit_short exit_10mb read_floor read_running read_after_exit read_beside_stalled; do
     echo "$name $(tr ' ' '\n' <<<"${samples[$name]}" | grep . | median)"
 done
 echo "owner_memory_before $(awk -v k="$before" 'BEGIN {printf "%.1f", k / 1024}')"
-echo "owner_memory_peak $(awk -v k="$peak" 'BEGIN {printf "%.1f", k / 1024}')"
+echo "owner_memory_peak $(awk -v k="$readers_peak" 'BEGIN {printf "%.1f", k / 1024}')"
 echo "owner_memory_after $(awk -v k="$after" 'BEGIN {printf "%.1f", k / 1024}')"
+echo "owner_memory_attacked_before $(awk -v k="$attacked_before" 'BEGIN {printf "%.1f", k / 1024}')"
+echo "owner_memory_attacked_peak $(awk -v k="$attacked_peak" 'BEGIN {printf "%.1f", k / 1024}')"
+echo "owner_memory_attacked_after $(awk -v k="$attacked_after" 'BEGIN {printf "%.1f", k / 1024}')"

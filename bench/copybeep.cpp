@@ -44,6 +44,8 @@ public:
         return MessageAnswer::No;
     }
     void ShellExecute(const ShellRequest&) override {}
+    // The machine's own login programs are no business of a benchmark.
+    std::shared_ptr<Autostart> StartAtLogin() override { return nullptr; }
     QString ProgramFolder() override { return m_real.ProgramFolder(); }
     QString CurrentDirectory() override { return m_real.CurrentDirectory(); }
 

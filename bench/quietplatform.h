@@ -24,6 +24,7 @@ public:
         return MessageAnswer::No;
     }
     void ShellExecute(const ShellRequest&) override {}
+    std::shared_ptr<Autostart> StartAtLogin() override { return nullptr; }
     QString ProgramFolder() override { return {}; }
     QString CurrentDirectory() override { return {}; }
 };

@@ -72,6 +72,14 @@ END {
         v["owner_memory_peak"], v["owner_memory_before"], "%.1f", "MB", "%+.1f", "at most +12 MB")
     difference_row("clipboard keeper's memory, 10 MB text, once those readers have gone (with the text alone)",
         v["owner_memory_after"], v["owner_memory_before"], "%.1f", "MB", "%+.1f", "back to it")
+    difference_row("clipboard keeper's memory, 10 MB text, at most under clients that attack it (with the text alone)",
+        v["owner_memory_attacked_peak"], v["owner_memory_attacked_before"], "%.1f", "MB", "%+.1f", "at most +12 MB")
+    difference_row("clipboard keeper's memory, 10 MB text, once those clients have gone (with the text alone)",
+        v["owner_memory_attacked_after"], v["owner_memory_attacked_before"], "%.1f", "MB", "%+.1f", "back to it")
+    ratio_row("xclip reads 10 MB from the clipboard keeper beside 260 transfers never read (xclip to xclip)",
+        v["read_beside_stalled"], v["read_floor"], "%.0f", "ms", "at most 1.5x")
+    difference_row("clipboard keeper's memory, a text of 4 GiB announced, 10 bytes sent (a short text alone)",
+        v["owner_memory_announced"], v["owner_memory_short"], "%.1f", "MB", "%+.1f", "at most +1 MB")
     printf "| another program copies until the clipboard keeper has ended | %.0f ms | | | within 1 s |\n", v["keeper_end"]
     cells("clipboard keeper's CPU over 10 s idle", v["keeper_ticks"], 0, "%d", "ticks", "", "zero")
 }

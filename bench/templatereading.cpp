@@ -4,6 +4,7 @@
 #include "floors.h"
 #include "libraryfixture.h"
 #include "quietplatform.h"
+#include "rules/libraryrules.h"
 #include "window/frmPastewren.h"
 #include "window/templatechooser.h"
 #include "window/templatetextfield.h"
@@ -29,9 +30,11 @@ void ReadingFloor(benchmark::State& state)
 
 void ReadTemplate(benchmark::State& state)
 {
-    const QString path = TextFileOfSize(state.range(0) * kMegabyte);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadWholeText(path));
+    const QByteArray path = QFile::encodeName(TextFileOfSize(state.range(0) * kMegabyte));
+    for (auto _ : state) {
+        ReadProgress progress;
+        benchmark::DoNotOptimize(ReadWholeText(path, kLargestLibraryFile, progress));
+    }
 }
 
 // The big template is the second of two; each iteration chooses it while the first is shown.
@@ -70,4 +73,4 @@ void ChooseTemplate(benchmark::State& state)
 
 BENCHMARK(ReadingFloor)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTemplate)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(ChooseTemplate)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChooseTemplate)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,8 @@
 # the Windows program and running it under Wine take.
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev)
+run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n) # the translations, and Qt's own
 test_packages=(
     xvfb openbox xdotool xclip x11-utils wmctrl    # a private desktop to drive the real program
     clang-format                                    # the sources' format
@@ -24,6 +25,8 @@ test_packages=(
     fuse3 python3-fusepy                            # a network share that stops answering
     xsel python3-gi gir1.2-gtk-3.0                  # more programs that paste: xsel, GTK 3
     python3-xlib util-linux                         # readers that break the rules, prlimit
+    locales-all python3-pyatspi at-spi2-core        # other languages, read as a screen reader does
+    clang libclang-rt-14-dev                        # the fuzzers: clang and libFuzzer
 )
 desktop_packages=(
     icewm fluxbox i3-wm               # further window managers

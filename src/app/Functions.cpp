@@ -6,6 +6,7 @@
 #include "rules/textdecoding.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace pastewren {
@@ -27,15 +28,19 @@ void EnsureFolder(const QString& path)
         QDir().mkdir(path);
 }
 
-std::optional<QByteArray> ReadWholeFile(const QString& path)
+LibraryListing ListTextFiles(const QString& folder)
 {
-    return native::ReadWholeFile(path);
-}
-
-QStringList ListTextFiles(const QString& folder)
-{
-    const native::FileNameList names = native::ListLibraryFileNames(folder);
-    return DisplayNamesInListingOrder(names.Views());
+    const native::FileNameList files = native::ListLibraryFileNames(folder);
+    const std::vector<QByteArrayView> names = files.Views();
+    LibraryListing listing;
+    listing.names.reserve(qsizetype(names.size()));
+    for (const std::size_t index : ListingOrder(names)) {
+        const QByteArrayView name = names[index];
+        if (!DisplayNameGivesFileName(name))
+            listing.fileNames.insert(listing.names.size(), name.toByteArray());
+        listing.names.append(DisplayName(name));
+    }
+    return listing;
 }
 
 QString FindEntryFile(const QString& folder, const QString& displayName)
@@ -48,12 +53,33 @@ QString FindEntryFile(const QString& folder, const QString& displayName)
     return candidates.first();
 }
 
-std::optional<QString> ReadWholeText(const QString& path)
+QByteArray EntryFilePath(const QString& folder, const LibraryEntry& entry)
 {
-    std::optional<QByteArray> bytes = ReadWholeFile(path);
-    if (!bytes)
-        return std::nullopt;
-    return DecodeText(*bytes, &native::DecodeEightBit);
+    if (entry.fileName.isEmpty())
+        return QFile::encodeName(FindEntryFile(folder, entry.name));
+    return QFile::encodeName(folder + QDir::separator()) + entry.fileName;
+}
+
+EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress& progress)
+{
+    native::FileBytes file =
+        native::ReadLibraryFile(path, largest, progress.bytesRead, progress.abandoned);
+    EntryContent content;
+    switch (file.outcome) {
+    case native::FileBytes::Outcome::Read:
+        progress.allRead = true;
+        content.outcome = EntryContent::Outcome::Text;
+        content.text = DecodeText(file.bytes, &native::DecodeEightBit);
+        break;
+    case native::FileBytes::Outcome::TooLarge:
+        content.outcome = EntryContent::Outcome::TooLarge;
+        content.size = file.size;
+        content.largest = largest;
+        break;
+    case native::FileBytes::Outcome::Unreadable:
+        break;
+    }
+    return content;
 }
 
 } // namespace pastewren

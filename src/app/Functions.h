@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/entryread.h"
+#include "app/libraryentry.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,20 +24,26 @@ bool FolderExists(const QString& path);
 // made (read-only parent, a file in its place) is left missing, and the caller lists nothing.
 void EnsureFolder(const QString& path);
 
-// The display names of the folder's library files: regular files whose names match "*.txt" in
-// any letter case, hidden ones included, sub-folders never, in ascending order of file name with
-// case ignored. A folder that is missing or cannot be read lists nothing.
-QStringList ListTextFiles(const QString& folder);
+// The folder's library files: regular files whose names match "*.txt" in any letter case, hidden
+// ones included, sub-folders never, in ascending order of file name with case ignored. A folder
+// that is missing or cannot be read lists nothing.
+LibraryListing ListTextFiles(const QString& folder);
 
 // The file behind a display name. The name always comes back as "<name>.txt"; where only
 // another spelling of the extension exists ("<name>.TXT"), that file is the one meant.
 QString FindEntryFile(const QString& folder, const QString& displayName);
 
-// The whole content of a regular file, or no value when it is missing, unreadable or not a
-// regular file (a FIFO or device is never opened for reading, so nothing can block).
-std::optional<QByteArray> ReadWholeFile(const QString& path);
+// The path of the file behind a listed entry, in the system's own encoding (QFile::encodeName):
+// found again from its display name (FindEntryFile), or from the file's own name where the
+// display name cannot give it back.
+QByteArray EntryFilePath(const QString& folder, const LibraryEntry& entry);
 
-// The file's whole text, decoded: see DecodeText for how its encoding is decided.
-std::optional<QString> ReadWholeText(const QString& path);
+// The whole text of a regular file of at most `largest` bytes, decoded (see DecodeText for how
+// its encoding is decided), counting in `progress` how far the read has got. A larger file is
+// not read (TooLarge); one that is missing, unreadable or not a regular file is Unreadable (a
+// FIFO or device is never opened for reading, so nothing can block), and so is a read abandoned
+// on the way (see ReadProgress). A file that grows while it is read is read as far as the size
+// it had when the read began.
+EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress& progress);
 
 } // namespace pastewren

@@ -25,7 +25,12 @@ FolderWorker::FolderWorker() : m_shared(std::make_shared<Shared>())
             std::function<void()> job = std::exchange(shared->job, nullptr);
             shared->running = true;
             lock.unlock();
-            job();
+            try {
+                job();
+            } catch (...) {
+                // A job that throws ends itself, never the program: a thread that lets an
+                // exception out takes the whole process down.
+            }
             job = nullptr; // what the job held goes now, not when the next one comes
             lock.lock();
             shared->running = false;

@@ -20,7 +20,8 @@ public:
     FolderWorker(const FolderWorker&) = delete;
     FolderWorker& operator=(const FolderWorker&) = delete;
 
-    // Runs the job on the worker's thread; the previous job must have returned.
+    // Runs the job on the worker's thread; the previous job must have returned. Whatever the job
+    // throws is dropped there.
     void Run(std::function<void()> job);
 
 private:

@@ -5,13 +5,16 @@
 namespace pastewren {
 
 FileSystemAccess::FileSystemAccess(QString programFolder, QString userDataFolder,
-                                   QStringList installFolders)
+                                   QStringList installFolders, qint64 largestFile)
     : m_programFolder(std::move(programFolder)), m_userDataFolder(std::move(userDataFolder)),
-      m_installFolders(std::move(installFolders))
+      m_installFolders(std::move(installFolders)), m_largestFile(largestFile)
 {
 }
 
-FileSystemAccess::FileSystemAccess(LibraryLocation location) : m_known(std::move(location)) {}
+FileSystemAccess::FileSystemAccess(LibraryLocation location, qint64 largestFile)
+    : m_known(std::move(location)), m_largestFile(largestFile)
+{
+}
 
 LibraryLocation FileSystemAccess::Locate()
 {
@@ -20,15 +23,16 @@ LibraryLocation FileSystemAccess::Locate()
     return ChooseLibraryLocation(m_programFolder, m_userDataFolder, m_installFolders);
 }
 
-QStringList FileSystemAccess::List(const QString& folder)
+LibraryListing FileSystemAccess::List(const QString& folder)
 {
     EnsureFolder(folder);
     return ListTextFiles(folder);
 }
 
-std::optional<QString> FileSystemAccess::Read(const QString& folder, const QString& displayName)
+EntryContent FileSystemAccess::Read(const QString& folder, const LibraryEntry& entry,
+                                    ReadProgress& progress)
 {
-    return ReadWholeText(FindEntryFile(folder, displayName));
+    return ReadWholeText(EntryFilePath(folder, entry), m_largestFile, progress);
 }
 
 void FileSystemAccess::Ensure(const QString& folder)

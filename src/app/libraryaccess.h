@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/entryread.h"
+#include "app/libraryentry.h"
 #include "app/librarylocation.h"
+#include "rules/libraryrules.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,26 +21,31 @@ public:
 
     // Where the library is (see ChooseLibraryLocation).
     virtual LibraryLocation Locate() = 0;
-    // Makes the folder when it is missing, then gives its display names in listing order.
-    virtual QStringList List(const QString& folder) = 0;
-    // The text of the file behind a display name; no value when it is missing or unreadable.
-    virtual std::optional<QString> Read(const QString& folder, const QString& displayName) = 0;
+    // Makes the folder when it is missing, then gives its library files in listing order.
+    virtual LibraryListing List(const QString& folder) = 0;
+    // The text of the file behind a listed entry, or why there is none; counts in `progress` how
+    // far the read has got while it runs.
+    virtual EntryContent Read(const QString& folder, const LibraryEntry& entry,
+                              ReadProgress& progress) = 0;
     // Makes the folder when it is missing.
     virtual void Ensure(const QString& folder) = 0;
     virtual bool FileExists(const QString& path) = 0;
 };
 
-// The library on the real file system, through Functions.
+// The library on the real file system, through Functions. A file larger than `largestFile` bytes
+// is not read.
 class FileSystemAccess final : public LibraryAccess {
 public:
     // The library where the program's folders say it is (see ChooseLibraryLocation).
-    FileSystemAccess(QString programFolder, QString userDataFolder, QStringList installFolders);
+    FileSystemAccess(QString programFolder, QString userDataFolder, QStringList installFolders,
+                     qint64 largestFile = kLargestLibraryFile);
     // A library whose place is already known.
-    explicit FileSystemAccess(LibraryLocation location);
+    explicit FileSystemAccess(LibraryLocation location, qint64 largestFile = kLargestLibraryFile);
 
     LibraryLocation Locate() override;
-    QStringList List(const QString& folder) override;
-    std::optional<QString> Read(const QString& folder, const QString& displayName) override;
+    LibraryListing List(const QString& folder) override;
+    EntryContent Read(const QString& folder, const LibraryEntry& entry,
+                      ReadProgress& progress) override;
     void Ensure(const QString& folder) override;
     bool FileExists(const QString& path) override;
 
@@ -46,6 +54,7 @@ private:
     QString m_userDataFolder;
     QStringList m_installFolders;
     std::optional<LibraryLocation> m_known;
+    qint64 m_largestFile;
 };
 
 } // namespace pastewren

@@ -5,9 +5,11 @@
 #include "rules/libraryrules.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 
 namespace pastewren {
@@ -15,9 +17,11 @@ namespace pastewren {
 struct LibraryReader::Request {
     quint64 id = 0;
     Kind kind = Kind::List;
-    QString name;
+    std::optional<LibraryEntry> entry; // Read: the file, none where the position named none
     QDeadlineTimer deadline;
-    bool expired = false; // answered as not answering already
+    bool expired = false;                   // answered as not answering already
+    std::shared_ptr<ReadProgress> progress; // Read: how far its worker has got
+    qint64 bytesSeen = 0;                   // the progress at the last look
 };
 
 struct LibraryReader::FolderState {
@@ -26,15 +30,19 @@ struct LibraryReader::FolderState {
     QList<Request> waiting;
     bool answering = true;
     QTimer patience;
+    LibraryListing listing; // the last one listed() sent: what a read's position counts in
+    // Since the folder last answered, or a read of it was last seen moving on; invalid before.
+    QElapsedTimer lastLife;
 };
 
 struct LibraryReader::Answer {
     quint64 id = 0;
     Kind kind = Kind::List;
     LibraryLocation location;
-    QStringList names;
-    std::optional<QString> text;
+    LibraryListing listing;
+    EntryContent content;
     bool exists = false;
+    bool failed = false; // the job threw: nothing it gave counts
 };
 
 // Where a worker leaves its answers. A worker may outlive the reader (stuck in a read while the
@@ -102,9 +110,9 @@ void LibraryReader::List(Folder folder)
     Ask(folder, Kind::List);
 }
 
-quint64 LibraryReader::Read(Folder folder, const QString& displayName)
+quint64 LibraryReader::Read(Folder folder, qsizetype position)
 {
-    return Ask(folder, Kind::Read, displayName);
+    return Ask(folder, Kind::Read, State(folder).listing.Entry(position));
 }
 
 quint64 LibraryReader::Ensure(Folder folder)
@@ -131,12 +139,15 @@ bool LibraryReader::IsIdle() const
     return true;
 }
 
-quint64 LibraryReader::Ask(Folder folder, Kind kind, const QString& name)
+quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry)
 {
     FolderState& state = State(folder);
     const quint64 id = ++m_lastRequest;
     // A listing still waiting answers this request too; any other request replaces the one of
-    // its kind that is still waiting, whose asker has moved on.
+    // its kind that is still waiting, whose asker has moved on. A read also stops the read in
+    // flight, whose asker has moved on as well, rather than wait behind a file nobody wants.
+    if (kind == Kind::Read && state.inFlight && state.inFlight->kind == Kind::Read)
+        state.inFlight->progress->abandoned = true;
     for (qsizetype i = 0; i < state.waiting.size(); ++i) {
         if (state.waiting[i].kind != kind)
             continue;
@@ -145,7 +156,14 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, const QString& name)
         state.waiting.removeAt(i);
         break;
     }
-    state.waiting.append({id, kind, name, QDeadlineTimer(m_patience), false});
+    Request request;
+    request.id = id;
+    request.kind = kind;
+    request.entry = std::move(entry);
+    request.deadline = QDeadlineTimer(m_patience);
+    if (kind == Kind::Read)
+        request.progress = std::make_shared<ReadProgress>();
+    state.waiting.append(std::move(request));
     Dispatch(folder);
     ArmTimer(folder);
     return id;
@@ -161,27 +179,36 @@ void LibraryReader::Dispatch(Folder folder)
     state.inFlight = state.waiting.takeFirst();
     const Request& request = *state.inFlight;
     state.worker.Run([access = m_access, mailbox = m_mailbox, folder, id = request.id,
-                      kind = request.kind, name = request.name, path = FolderPath(folder),
+                      kind = request.kind, entry = request.entry, progress = request.progress,
+                      path = FolderPath(folder),
                       programFolder = m_location ? m_location->programFolder : QString()] {
         Answer answer;
         answer.id = id;
         answer.kind = kind;
-        switch (kind) {
-        case Kind::Locate:
-            answer.location = access->Locate();
-            break;
-        case Kind::List:
-            answer.names = access->List(path);
-            break;
-        case Kind::Read:
-            answer.text = access->Read(path, name);
-            break;
-        case Kind::Ensure:
-            access->Ensure(path);
-            break;
-        case Kind::CheckHelpFile:
-            answer.exists = access->FileExists(HelpFilePath(programFolder));
-            break;
+        try {
+            switch (kind) {
+            case Kind::Locate:
+                answer.location = access->Locate();
+                break;
+            case Kind::List:
+                answer.listing = access->List(path);
+                break;
+            case Kind::Read:
+                if (entry)
+                    answer.content = access->Read(path, *entry, *progress);
+                break;
+            case Kind::Ensure:
+                access->Ensure(path);
+                break;
+            case Kind::CheckHelpFile:
+                answer.exists = access->FileExists(HelpFilePath(programFolder));
+                break;
+            }
+        } catch (...) {
+            // Whatever a job throws (memory running out, for one) fails that request alone: a
+            // read is then a file that could not be read.
+            answer.failed = true;
+            answer.content = EntryContent();
         }
         mailbox->Post(folder, std::move(answer));
     });
@@ -194,25 +221,32 @@ void LibraryReader::Receive(Folder folder, const Answer& answer)
         return;
     const bool late = state.inFlight->expired;
     state.inFlight.reset();
+    state.lastLife.start();
     SetAnswering(folder, true);
     ArmTimer(folder);
 
     switch (answer.kind) {
     case Kind::Locate:
+        // A library that could not be located leaves its folders unasked: they are reported as
+        // not answering.
+        if (answer.failed)
+            break;
         m_location = answer.location;
         emit located();
         Dispatch(Folder::Templates);
         Dispatch(Folder::Snippets);
         break;
     case Kind::List:
-        // A late listing still brings the list up to date: it changes nothing but the list.
-        emit listed(folder, answer.names);
+        // A late listing still brings the list up to date: it changes nothing but the list. A
+        // listing that failed leaves the list as it was.
+        if (answer.failed)
+            break;
+        state.listing = answer.listing;
+        emit listed(folder, state.listing.names);
         break;
     case Kind::Read:
-        if (!late && answer.text)
-            emit entryRead(answer.id, *answer.text);
-        else if (!late)
-            emit entryUnreadable(answer.id);
+        if (!late)
+            ReceiveRead(answer);
         break;
     case Kind::Ensure:
         if (!late)
@@ -227,13 +261,50 @@ void LibraryReader::Receive(Folder folder, const Answer& answer)
     ArmTimer(folder);
 }
 
+void LibraryReader::ReceiveRead(const Answer& answer)
+{
+    const EntryContent& content = answer.content;
+    switch (content.outcome) {
+    case EntryContent::Outcome::Text:
+        emit entryRead(answer.id, content.text);
+        break;
+    case EntryContent::Outcome::TooLarge:
+        emit entryTooLarge(answer.id, content.size, content.largest);
+        break;
+    case EntryContent::Outcome::Unreadable:
+        emit entryUnreadable(answer.id);
+        break;
+    }
+}
+
+void LibraryReader::NoticeProgress(FolderState& state)
+{
+    if (!state.inFlight || !state.inFlight->progress)
+        return;
+    Request& request = *state.inFlight;
+    const qint64 bytes = request.progress->bytesRead.load(std::memory_order_relaxed);
+    if (bytes != request.bytesSeen || request.progress->allRead.load()) {
+        request.bytesSeen = bytes;
+        state.lastLife.start();
+    }
+}
+
+bool LibraryReader::ShowsLife(const FolderState& state) const
+{
+    return state.lastLife.isValid() && state.lastLife.elapsed() < m_patience.count();
+}
+
 void LibraryReader::Expire(Folder folder)
 {
     FolderState& state = State(folder);
+    NoticeProgress(state);
+    // Nothing runs out of patience while the folder shows life: a large file read from a slow
+    // share takes as long as it takes, and what waits behind it waits with it.
+    const bool alive = ShowsLife(state);
     QList<quint64> timedOutRequests;
     bool silent = false;
     const auto expire = [&](Request& request) {
-        if (request.expired || !request.deadline.hasExpired())
+        if (request.expired || alive || !request.deadline.hasExpired())
             return false;
         request.expired = true;
         silent = true;
@@ -271,10 +342,15 @@ void LibraryReader::ArmTimer(Folder folder)
         consider(*state.inFlight);
     for (const Request& request : std::as_const(state.waiting))
         consider(request);
-    if (!first)
+    if (!first) {
         state.patience.stop();
-    else
-        state.patience.start(std::max<qint64>(0, first->remainingTime()));
+        return;
+    }
+    // The first request runs out once its own patience has passed and the folder has shown no
+    // life for as long; a read in flight is looked at again then.
+    const qint64 lifeLeft =
+        state.lastLife.isValid() ? m_patience.count() - state.lastLife.elapsed() : 0;
+    state.patience.start(std::max<qint64>({0, first->remainingTime(), lifeLeft}));
 }
 
 void LibraryReader::SetAnswering(Folder folder, bool answering)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/libraryentry.h"
 #include "app/librarylocation.h"
 
 #include <QObject>
@@ -17,19 +18,23 @@ class LibraryAccess;
 
 // Reads the library for the strip without ever making it wait: each folder (the program
 // folder, Templates, Snippets) has a worker thread of its own, and the answers come back as
-// signals on the thread that asked. A folder that does not answer within the patience is
-// reported as not answering; a read answered after that is dropped, so nothing acts on it
-// behind the user's back.
+// signals on the thread that asked. A folder that shows no sign of life for the patience (no
+// answer, and no progress in the read it is doing) is reported as not answering; a request
+// answered after that is dropped, so nothing acts on it behind the user's back. A read that goes
+// on making progress is waited for however long it takes.
 //
 // A folder that stays stuck holds its one worker and nothing more: while a job runs, further
-// requests to that folder wait, at most one of each kind, the newest replacing an older one.
+// requests to that folder wait, at most one of each kind, the newest replacing an older one. A
+// new read also stops the one in flight at its next piece; that one is then answered as
+// unreadable.
 class LibraryReader final : public QObject {
     Q_OBJECT
 public:
     enum class Folder { Program, Templates, Snippets };
     Q_ENUM(Folder)
 
-    // How long a request waits for its folder before it is answered as not answering.
+    // How long a request waits for a sign of life from its folder before it is answered as not
+    // answering.
     static constexpr std::chrono::milliseconds kPatience{2000};
 
     explicit LibraryReader(std::shared_ptr<LibraryAccess> access,
@@ -48,9 +53,11 @@ public:
 
     // Makes the folder (Templates or Snippets) when it is missing and lists it: listed().
     void List(Folder folder);
-    // Reads the file behind a display name at the moment the folder's worker gets to it:
-    // entryRead(), entryUnreadable() or timedOut() with the number returned.
-    quint64 Read(Folder folder, const QString& displayName);
+    // Reads the file at the position in the folder's last listing (the names listed() sent last),
+    // at the moment the folder's worker gets to it: entryRead(), entryTooLarge(),
+    // entryUnreadable() or timedOut() with the number returned. The position names one file even
+    // where two names show alike; a position past the listing's end reads as unreadable.
+    quint64 Read(Folder folder, qsizetype position);
     // Makes the folder when it is missing: ensured() or timedOut().
     quint64 Ensure(Folder folder);
     // Whether the help file is there: helpFileChecked() or timedOut().
@@ -68,6 +75,8 @@ signals:
     void notAnswering(pastewren::LibraryReader::Folder folder);
     void entryRead(quint64 request, const QString& text);
     void entryUnreadable(quint64 request);
+    // The file is larger than the largest that is read: not a byte of it was read.
+    void entryTooLarge(quint64 request, qint64 size, qint64 largest);
     void ensured(quint64 request);
     void helpFileChecked(quint64 request, bool exists);
     // The request was not answered within the patience; its answer, if it ever comes, is dropped.
@@ -80,10 +89,13 @@ private:
     struct Answer;
     struct Mailbox;
 
-    quint64 Ask(Folder folder, Kind kind, const QString& name = QString());
+    quint64 Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry = std::nullopt);
     void Dispatch(Folder folder);
     void Receive(Folder folder, const Answer& answer);
+    void ReceiveRead(const Answer& answer);
     void Expire(Folder folder);
+    void NoticeProgress(FolderState& state);
+    bool ShowsLife(const FolderState& state) const;
     void ArmTimer(Folder folder);
     void SetAnswering(Folder folder, bool answering);
     FolderState& State(Folder folder) { return *m_folders[static_cast<int>(folder)]; }

@@ -1,5 +1,7 @@
 #include "app/snippetlist.h"
 
+#include "rules/datasize.h"
+
 namespace pastewren {
 
 using Folder = LibraryReader::Folder;
@@ -27,6 +29,13 @@ SnippetList::SnippetList(LibraryReader& library, QObject* parent)
         if (request == m_read)
             m_read = 0;
     });
+    connect(&library, &LibraryReader::entryTooLarge, this,
+            [this](quint64 request, qint64 size, qint64 largest) {
+                if (request != m_read)
+                    return;
+                m_read = 0;
+                emit tooLarge(m_name, size, largest);
+            });
     connect(&library, &LibraryReader::timedOut, this, [this](quint64 request) {
         if (request != m_read)
             return;
@@ -37,14 +46,25 @@ SnippetList::SnippetList(LibraryReader& library, QObject* parent)
 
 QString SnippetList::NotReadText(const QString& name)
 {
-    return QStringLiteral("The snippet \"%1\" could not be read: the Snippets folder is not "
-                          "answering.")
+    return tr("The snippet \"%1\" could not be read: the Snippets folder is not answering.")
         .arg(name);
 }
 
 QString SnippetList::NotReadTitle()
 {
-    return QStringLiteral("Snippet not read");
+    return tr("Snippet not read");
+}
+
+QString SnippetList::TooLargeText(const QString& name, qint64 size, qint64 largest)
+{
+    return tr("The snippet \"%1\" is too large to copy: it is %2, and Pastewren copies at most "
+              "%3.")
+        .arg(name, DataSizeText(size), DataSizeText(largest));
+}
+
+QString SnippetList::TooLargeTitle()
+{
+    return tr("Snippet too large");
 }
 
 void SnippetList::Refresh()
@@ -56,10 +76,10 @@ void SnippetList::Refresh()
         emit notAnswering();
 }
 
-void SnippetList::Choose(const QString& name)
+void SnippetList::Choose(int position, const QString& name)
 {
     m_name = name;
-    m_read = m_library.Read(Folder::Snippets, name);
+    m_read = m_library.Read(Folder::Snippets, position);
 }
 
 } // namespace pastewren

@@ -1,5 +1,6 @@
 #include "app/templatelist.h"
 
+#include "rules/datasize.h"
 #include "rules/templatematching.h"
 
 #include <algorithm>
@@ -30,29 +31,35 @@ TemplateList::TemplateList(LibraryReader& library, QObject* parent)
     connect(&library, &LibraryReader::notAnswering, this, &TemplateList::OnNotAnswering);
     connect(&library, &LibraryReader::entryRead, this, &TemplateList::OnEntryRead);
     connect(&library, &LibraryReader::entryUnreadable, this, &TemplateList::OnEntryUnreadable);
+    connect(&library, &LibraryReader::entryTooLarge, this, &TemplateList::OnEntryTooLarge);
     connect(&library, &LibraryReader::timedOut, this, &TemplateList::OnTimedOut);
 }
 
 QString TemplateList::NotAnsweringLine()
 {
-    return QStringLiteral("The Templates folder is not answering.");
+    return tr("The Templates folder is not answering.");
 }
 
 QString TemplateList::NotReadText()
 {
-    return QStringLiteral("This template could not be read: the Templates folder is not "
-                          "answering.");
+    return tr("This template could not be read: the Templates folder is not answering.");
 }
 
 QString TemplateList::NoMatchLine(const QString& typed)
 {
-    return QStringLiteral("No template matches \u201C%1\u201D.").arg(typed.trimmed());
+    return tr("No template matches \u201C%1\u201D.").arg(typed.trimmed());
 }
 
 QString TemplateList::NoTemplatesLine()
 {
-    return QStringLiteral("No templates yet: save .txt files in the Templates folder (right-click "
-                          "the strip, Template Folder).");
+    return tr("No templates yet: save .txt files in the Templates folder (right-click the strip, "
+              "Template Folder).");
+}
+
+QString TemplateList::TooLargeText(qint64 size, qint64 largest)
+{
+    return tr("This template is too large to copy: it is %1, and Pastewren copies at most %2.")
+        .arg(DataSizeText(size), DataSizeText(largest));
 }
 
 // ---- The listing ----------------------------------------------------------------------------
@@ -233,7 +240,7 @@ void TemplateList::Choose(int position)
     if (position < 0 || position >= m_names.size())
         return;          // nothing is chosen, so no file is meant
     m_copyWaits = false; // a Copy is meant for the template it was pressed for
-    m_read = m_library.Read(Folder::Templates, m_names[position]);
+    m_read = m_library.Read(Folder::Templates, position);
 }
 
 void TemplateList::Copy()
@@ -273,6 +280,16 @@ void TemplateList::OnEntryUnreadable(quint64 request)
         return;
     m_read = 0;
     m_copyWaits = false;
+}
+
+void TemplateList::OnEntryTooLarge(quint64 request, qint64 size, qint64 largest)
+{
+    // Not read at all, and said so where the text would be: Copy then copies nothing.
+    if (request != m_read)
+        return;
+    m_read = 0;
+    m_copyWaits = false;
+    SetText(TooLargeText(size, largest), false);
 }
 
 void TemplateList::OnTimedOut(quint64 request)

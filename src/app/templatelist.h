@@ -28,6 +28,7 @@ public:
     static QString NotReadText();
     static QString NoMatchLine(const QString& typed);
     static QString NoTemplatesLine();
+    static QString TooLargeText(qint64 size, qint64 largest);
 
     // ---- The listing
     // Asks the folder for its names afresh; until they arrive the list shows those it had, and
@@ -76,6 +77,7 @@ private:
     void OnNotAnswering(LibraryReader::Folder folder);
     void OnEntryRead(quint64 request, const QString& text);
     void OnEntryUnreadable(quint64 request);
+    void OnEntryTooLarge(quint64 request, qint64 size, qint64 largest);
     void OnTimedOut(quint64 request);
     void ShowNotAnswering();
     void SetText(const QString& text, bool copyable);

@@ -1,95 +1,9 @@
 #include "keeper/transfers.h"
 
-#include "shared/keeperchannel.h"
-
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace pastewren::keeper {
-
-std::string ToLatin1(std::string_view utf8)
-{
-    std::string latin1(utf8.size(), '\0'); // never longer than the UTF-8
-    char* out = latin1.data();
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (length == 1) {
-            *out++ = lead < 0x80 ? static_cast<char>(lead) : '?';
-        } else if (length == 2 && i + 1 < utf8.size()) {
-            const unsigned code =
-                (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            *out++ = code <= 0xFF ? static_cast<char>(code) : '?';
-        } else {
-            *out++ = '?';
-            if (length == 4 && i + 1 < utf8.size())
-                *out++ = '?';
-        }
-        i += length;
-    }
-    latin1.resize(static_cast<std::size_t>(out - latin1.data()));
-    return latin1;
-}
-
-std::size_t PieceSize(std::size_t largestRequest)
-{
-    constexpr std::size_t header = 24;
-    return std::min(kLargestPiece, largestRequest > 2 * header ? largestRequest - header : header);
-}
-
-std::span<char> TextReceiver::Space()
-{
-    if (m_headerRead < sizeof m_header)
-        return {m_header + m_headerRead, sizeof m_header - m_headerRead};
-    return {m_text.data() + m_textRead, m_text.size() - m_textRead};
-}
-
-bool TextReceiver::Received(std::size_t count)
-{
-    if (m_headerRead < sizeof m_header) {
-        m_headerRead += count;
-        if (m_headerRead < sizeof m_header)
-            return true;
-        channel::KeeperTextLength length = 0;
-        static_assert(sizeof length == sizeof m_header);
-        std::memcpy(&length, m_header, sizeof length);
-        if (length > channel::kLongestKeeperText)
-            return false;
-        m_text.assign(static_cast<std::size_t>(length), '\0');
-        m_textRead = 0;
-    } else {
-        m_textRead += count;
-    }
-    if (m_textRead == m_text.size()) {
-        m_complete = true;
-        m_headerRead = 0;
-    }
-    return true;
-}
-
-std::optional<std::string> TextReceiver::TakeText()
-{
-    if (!m_complete)
-        return std::nullopt;
-    m_complete = false;
-    m_textRead = 0;
-    return std::exchange(m_text, std::string());
-}
-
-bool TextReceiver::Partial() const
-{
-    return m_headerRead > 0;
-}
-
-std::optional<std::vector<std::uint32_t>>
-MultiplePairs(std::uint8_t format, std::span<const std::uint32_t> values, std::uint32_t bytesAfter)
-{
-    if (format != 32 || bytesAfter != 0 || values.size() % 2 != 0 ||
-        values.size() > kMostMultipleValues)
-        return std::nullopt;
-    return std::vector<std::uint32_t>(values.begin(), values.end());
-}
 
 bool TransferTable::Watches(std::uint32_t window) const
 {
@@ -97,13 +11,53 @@ bool TransferTable::Watches(std::uint32_t window) const
                        [&](const Transfer& transfer) { return transfer.window == window; });
 }
 
-void TransferTable::Start(std::uint32_t window, std::uint32_t property, std::uint32_t type,
-                          Bytes data, std::size_t piece, std::int64_t nowMs)
+std::size_t TransferTable::CountOf(std::uint32_t client) const
+{
+    return static_cast<std::size_t>(
+        std::count_if(m_transfers.begin(), m_transfers.end(),
+                      [&](const Transfer& transfer) { return Client(transfer.window) == client; }));
+}
+
+std::vector<TransferTable::Transfer>::iterator TransferTable::MakeRoomFor(std::uint32_t client)
+{
+    // The client at its own bound gives way itself; in a full table, any client that holds the
+    // most.
+    std::optional<std::uint32_t> only;
+    std::size_t most = CountOf(client);
+    if (most >= kMostPerClient) {
+        only = client;
+    } else if (m_transfers.size() < kMostTransfers) {
+        return m_transfers.end();
+    } else {
+        for (const Transfer& transfer : m_transfers)
+            most = std::max(most, CountOf(Client(transfer.window)));
+    }
+    const auto givesWay = [&](const Transfer& transfer) {
+        return only ? Client(transfer.window) == *only : CountOf(Client(transfer.window)) == most;
+    };
+    auto least = m_transfers.end();
+    for (auto transfer = m_transfers.begin(); transfer != m_transfers.end(); ++transfer) {
+        if (givesWay(*transfer) &&
+            (least == m_transfers.end() || transfer->lastAskedMs < least->lastAskedMs))
+            least = transfer;
+    }
+    return least;
+}
+
+std::optional<std::uint32_t> TransferTable::Start(std::uint32_t window, std::uint32_t property,
+                                                  std::uint32_t type, Bytes data, std::size_t piece,
+                                                  std::int64_t nowMs)
 {
     std::erase_if(m_transfers, [&](const Transfer& transfer) {
         return transfer.window == window && transfer.property == property;
     });
+    std::optional<std::uint32_t> ended;
+    if (const auto room = MakeRoomFor(Client(window)); room != m_transfers.end()) {
+        ended = room->window;
+        m_transfers.erase(room);
+    }
     m_transfers.push_back({window, property, type, std::move(data), 0, piece, nowMs});
+    return ended;
 }
 
 std::optional<TransferTable::Piece> TransferTable::Next(std::uint32_t window,
@@ -115,9 +69,9 @@ std::optional<TransferTable::Piece> TransferTable::Next(std::uint32_t window,
         });
     if (transfer == m_transfers.end())
         return std::nullopt;
-    const std::size_t size = std::min(transfer->piece, transfer->data->size() - transfer->sent);
+    const std::size_t size = std::min(transfer->piece, transfer->data->Size() - transfer->sent);
     const Piece piece{transfer->type,
-                      std::string_view(transfer->data->data() + transfer->sent, size)};
+                      std::string_view(transfer->data->Data() + transfer->sent, size)};
     transfer->sent += size;
     transfer->lastAskedMs = nowMs;
     if (size == 0)

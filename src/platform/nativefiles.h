@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,24 +38,40 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> spans_; // offset and length in the block
 };
 
-// Reads an open file to its end, `readSome(buffer, room)` giving how many bytes it read (0 at the
-// end, negative on a failure), into a buffer one byte larger than the size the file was found to
-// have, so that the read that finds its end needs no room of its own: growing a buffer of 100 MB
-// copies it. No value when a read fails.
+// How reading a library file went.
+struct FileBytes {
+    enum class Outcome { Read, Unreadable, TooLarge };
+    Outcome outcome = Outcome::Unreadable;
+    QByteArray bytes; // Read: the file's content
+    qint64 size = 0;  // the file's size when the read began
+};
+
+// How much one read asks for. Each piece that arrives shows that the file's folder is still
+// answering, even a share that delivers a few dozen kilobytes a second; on a local disk the
+// pieces cost nothing to speak of.
+inline constexpr qsizetype kReadPiece = 64 * 1024;
+
+// Reads an open file of the given size in pieces, `readSome(buffer, room)` giving how many bytes
+// it read (0 at the end, negative on a failure), and adds each piece to `bytesRead` as it comes.
+// It reads no further than that size: a file that grows while it is read (another program still
+// writing it) is taken as it was when the read began, and one that shrinks as far as it goes. No
+// value when a read fails, or once `abandoned` is set.
 template <typename ReadSome>
-std::optional<QByteArray> ReadToEnd(qsizetype expectedSize, ReadSome readSome)
+std::optional<QByteArray> ReadPieces(qsizetype size, std::atomic<qint64>& bytesRead,
+                                     const std::atomic<bool>& abandoned, ReadSome readSome)
 {
-    QByteArray bytes(expectedSize + 1, Qt::Uninitialized);
+    QByteArray bytes(size, Qt::Uninitialized);
     qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() + 64 * 1024); // the file grew while it was read
-        const qint64 got = readSome(bytes.data() + filled, bytes.size() - filled);
+    while (filled < size) {
+        if (abandoned.load(std::memory_order_relaxed))
+            return std::nullopt;
+        const qint64 got = readSome(bytes.data() + filled, std::min(size - filled, kReadPiece));
         if (got < 0)
             return std::nullopt;
         if (got == 0)
             break;
         filled += got;
+        bytesRead.fetch_add(got, std::memory_order_relaxed);
     }
     bytes.truncate(filled);
     return bytes;
@@ -64,8 +82,11 @@ std::optional<QByteArray> ReadToEnd(qsizetype expectedSize, ReadSome readSome)
 // cannot be read lists nothing.
 FileNameList ListLibraryFileNames(const QString& folder);
 
-// The whole content of a regular file, or no value when it is missing, unreadable or not a
-// regular file.
-std::optional<QByteArray> ReadWholeFile(const QString& path);
+// The whole content of a regular file no larger than `largest` bytes, read by ReadPieces. A larger
+// file is not read at all (TooLarge, with its size); a file that is missing, unreadable or not a
+// regular file, or a read abandoned, is Unreadable. The path is in the system's own encoding
+// (QFile::encodeName): on Linux its bytes need not be valid UTF-8.
+FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
+                          const std::atomic<bool>& abandoned);
 
 } // namespace pastewren::native

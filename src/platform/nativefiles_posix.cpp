@@ -38,28 +38,42 @@ FileNameList ListLibraryFileNames(const QString& folder)
     return names;
 }
 
-std::optional<QByteArray> ReadWholeFile(const QString& path)
+FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
+                          const std::atomic<bool>& abandoned)
 {
+    FileBytes file;
     // Opened without blocking and checked before any read: a FIFO named like a template would
-    // otherwise hang the window until some other program wrote to it.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // otherwise hang the read until some other program wrote to it.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return file;
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return file;
+    }
+    file.size = static_cast<qint64>(info.st_size);
+    if (file.size > largest) {
+        // Not a byte is read or held: a sparse file of a terabyte costs nothing.
+        ::close(fd);
+        file.outcome = FileBytes::Outcome::TooLarge;
+        return file;
     }
     std::optional<QByteArray> bytes =
-        ReadToEnd(static_cast<qsizetype>(info.st_size), [fd](char* buffer, qsizetype room) {
-            ssize_t got = 0;
-            do
-                got = ::read(fd, buffer, static_cast<std::size_t>(room));
-            while (got < 0 && errno == EINTR);
-            return static_cast<qint64>(got);
-        });
+        ReadPieces(static_cast<qsizetype>(file.size), bytesRead, abandoned,
+                   [fd](char* buffer, qsizetype room) {
+                       ssize_t got = 0;
+                       do
+                           got = ::read(fd, buffer, static_cast<std::size_t>(room));
+                       while (got < 0 && errno == EINTR);
+                       return static_cast<qint64>(got);
+                   });
     ::close(fd);
-    return bytes;
+    if (bytes) {
+        file.outcome = FileBytes::Outcome::Read;
+        file.bytes = *std::move(bytes);
+    }
+    return file;
 }
 
 } // namespace pastewren::native

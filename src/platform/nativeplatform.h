@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/autostart.h"
 #include "platform/platform.h"
 #include "platform/systemsound.h"
 #include "rules/workareas.h"
@@ -53,5 +54,8 @@ QString DecodeEightBit(QByteArrayView bytes);
 
 // The sound that tells the user an action is done; made at the first beep and kept.
 std::unique_ptr<SystemSound> MakeSystemSound();
+
+// This system's way of starting the program at this path at login; none where there is none.
+std::shared_ptr<Autostart> MakeAutostart(const QString& programPath);
 
 } // namespace pastewren::native

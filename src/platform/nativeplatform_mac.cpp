@@ -64,4 +64,9 @@ std::unique_ptr<SystemSound> MakeSystemSound()
     return std::make_unique<AlertSound>();
 }
 
+std::shared_ptr<Autostart> MakeAutostart(const QString&)
+{
+    return nullptr; // not done here: login items need the app to be a bundle
+}
+
 } // namespace pastewren::native

@@ -3,6 +3,7 @@
 #include "platform/nativeplatform.h"
 
 #include "platform/desktopsound.h"
+#include "platform/xdgautostart.h"
 #include "platform/xsettings.h"
 
 #include "rules/displaychoice.h"
@@ -394,6 +395,11 @@ std::unique_ptr<SystemSound> MakeSystemSound()
     // The X bell is silent on most desktops (GNOME alone turns it into a sound), so it is rung
     // only where the desktop's sound cannot be played; on GNOME the two would sound twice.
     return std::make_unique<DesktopSound>([] { QApplication::beep(); }, SoundThemeName);
+}
+
+std::shared_ptr<Autostart> MakeAutostart(const QString& programPath)
+{
+    return std::make_shared<XdgAutostart>(XdgAutostart::ForThisSession(programPath));
 }
 
 } // namespace pastewren::native

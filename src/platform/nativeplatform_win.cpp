@@ -1,6 +1,8 @@
 // Windows: the window manager, the shell and the ANSI code page are asked directly.
 #include "platform/nativeplatform.h"
 
+#include "platform/registryautostart.h"
+
 #include <QStringDecoder>
 #include <QWidget>
 
@@ -69,6 +71,11 @@ QString DecodeEightBit(QByteArrayView bytes)
 std::unique_ptr<SystemSound> MakeSystemSound()
 {
     return std::make_unique<MessageBeepSound>();
+}
+
+std::shared_ptr<Autostart> MakeAutostart(const QString& programPath)
+{
+    return std::make_shared<RegistryAutostart>(programPath);
 }
 
 } // namespace pastewren::native

@@ -6,10 +6,14 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
+
 class QMenu;
 class QWidget;
 
 namespace pastewren {
+
+class Autostart;
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Question, Stop };
@@ -66,6 +70,10 @@ public:
 
     // Hands the request to the desktop and returns at once; failures go unreported.
     virtual void ShellExecute(const ShellRequest& request) = 0;
+
+    // The desktop's switch for starting this copy of the program at login; none where the strip
+    // has no way to set one (the menu then offers none).
+    virtual std::shared_ptr<Autostart> StartAtLogin() = 0;
 
     virtual QString ProgramFolder() = 0;
     virtual QString CurrentDirectory() = 0;

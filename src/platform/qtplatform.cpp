@@ -227,6 +227,11 @@ void QtPlatform::ShellExecute(const ShellRequest& request)
     native::OpenDocument(request);
 }
 
+std::shared_ptr<Autostart> QtPlatform::StartAtLogin()
+{
+    return native::MakeAutostart(QCoreApplication::applicationFilePath());
+}
+
 QString QtPlatform::ProgramFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());

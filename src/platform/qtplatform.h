@@ -40,6 +40,8 @@ public:
 
     void ShellExecute(const ShellRequest& request) override;
 
+    std::shared_ptr<Autostart> StartAtLogin() override;
+
     QString ProgramFolder() override;
     QString CurrentDirectory() override;
 

@@ -4,6 +4,7 @@
 
 #include "app/libraryaccess.h"
 #include "app/libraryreader.h"
+#include "app/translations.h"
 #include "platform/nativeplatform.h"
 #include "platform/picklistener.h"
 #include "platform/qtplatform.h"
@@ -38,6 +39,9 @@ int RunStrip(StripStart& start)
     QApplication::setApplicationName(QStringLiteral("pastewren"));
     // No display name: Windows would add it to every title ("Are you sure? - Pastewren"), and
     // the titles are exactly what the strip gives them.
+
+    // The language of the locale the program was started in.
+    InstallTranslations();
 
     QtPlatform platform;
 #if defined(PASTEWREN_CLIPBOARD_KEEPER)

@@ -2,6 +2,7 @@
 
 #include "rules/maker.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace pastewren {
@@ -32,7 +33,8 @@ QString AboutText(const ProgramVersion& version)
     const QString versionText =
         QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
     const QStringList lines = {
-        Indented(18, QStringLiteral("Pastewren by KZ ver ") + versionText),
+        Indented(18,
+                 QCoreApplication::translate("About", "Pastewren by KZ ver %1").arg(versionText)),
         Indented(0, QString::fromUtf16(maker::kFullName) + QStringLiteral(" - ") +
                         QString::fromUtf16(maker::kEmailAddress)),
         Indented(10, kHostAndPath),

@@ -55,6 +55,11 @@ QString DisplayName(QByteArrayView utf8FileName)
     return QString::fromUtf8(utf8FileName.chopped(kExtensionLength));
 }
 
+bool DisplayNameGivesFileName(QByteArrayView fileName)
+{
+    return fileName.isValidUtf8();
+}
+
 QString MenuCaption(const QString& displayName)
 {
     QString caption = displayName;
@@ -75,7 +80,7 @@ QStringList EntryPathCandidates(const QString& folder, const QString& displayNam
     return paths;
 }
 
-QStringList DisplayNamesInListingOrder(const std::vector<QByteArrayView>& fileNames)
+std::vector<std::size_t> ListingOrder(const std::vector<QByteArrayView>& fileNames)
 {
     // Each name's case folding is written once, as UTF-8, into one block; sorting then compares
     // plain bytes (code point order), most pairs settled by their first eight bytes packed into
@@ -123,10 +128,19 @@ QStringList DisplayNamesInListingOrder(const std::vector<QByteArrayView>& fileNa
                std::string_view(y.data(), std::size_t(y.size()));
     });
 
-    QStringList names;
-    names.reserve(qsizetype(keys.size()));
+    std::vector<std::size_t> order;
+    order.reserve(keys.size());
     for (const Key& key : keys)
-        names.append(DisplayName(fileNames[key.index]));
+        order.push_back(key.index);
+    return order;
+}
+
+QStringList DisplayNamesInListingOrder(const std::vector<QByteArrayView>& fileNames)
+{
+    QStringList names;
+    names.reserve(qsizetype(fileNames.size()));
+    for (const std::size_t index : ListingOrder(fileNames))
+        names.append(DisplayName(fileNames[index]));
     return names;
 }
 

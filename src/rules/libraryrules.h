@@ -5,9 +5,16 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstddef>
 #include <vector>
 
 namespace pastewren {
+
+// The largest library file that is read, 128 MiB. While a text is copied the strip holds it up to
+// three times (the file's bytes until they are decoded, the text, and its UTF-8 form for the
+// clipboard), so a file at the limit costs the strip about 400 MB at its peak; a larger one is
+// never read at all. No one pastes more: text editors grow slow on texts far smaller.
+inline constexpr qint64 kLargestLibraryFile = qint64(128) * 1024 * 1024;
 
 // The two library folders and the help file sit in fixed places under their root folder.
 QString TemplatesFolder(const QString& root);
@@ -18,8 +25,14 @@ QString HelpFilePath(const QString& programFolder);
 bool IsLibraryFileName(QStringView fileName);
 bool IsLibraryFileName(QByteArrayView fileName);
 
-// What the user sees of a library file: its name less the last four characters.
+// What the user sees of a library file: its name less the last four characters. Bytes of the
+// name that are not UTF-8 show as replacement characters.
 QString DisplayName(QByteArrayView utf8FileName);
+
+// Whether the display name gives back the file's name as the file system has it: false for a
+// name that is not valid UTF-8 (possible on Linux file systems and shares), whose display name
+// may even be the same as another file's.
+bool DisplayNameGivesFileName(QByteArrayView fileName);
 
 // A display name as a menu item shows it: an ampersand would otherwise mark an access key and a
 // tab would start the shortcut column.
@@ -33,7 +46,10 @@ QStringList EntryPathCandidates(const QString& folder, const QString& displayNam
 
 // Puts library file names, as the file system gives them (UTF-8), in listing order: ascending by
 // file name with letter case ignored (code point order of the case-folded names), names that
-// differ only in case in a fixed order between them. Returns their display names in that order.
+// differ only in case in a fixed order between them. Returns the names' positions in that order.
+std::vector<std::size_t> ListingOrder(const std::vector<QByteArrayView>& fileNames);
+
+// The display names of the file names, in listing order (see ListingOrder).
 QStringList DisplayNamesInListingOrder(const std::vector<QByteArrayView>& fileNames);
 
 } // namespace pastewren

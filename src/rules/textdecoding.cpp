@@ -45,6 +45,15 @@ std::optional<QString> DecodeValidUtf8(QByteArrayView bytes)
     return text;
 }
 
+// The mark decides; a broken sequence after it becomes a replacement character. The text's own
+// first character may be U+FEFF too, which is kept: QString::fromUtf8 would drop it as a mark.
+QString DecodeUtf8AfterBom(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 QString DecodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
 {
     // The mark is consumed by the decoder; an odd last byte becomes a replacement character.
@@ -79,8 +88,7 @@ QString DecodeText(QByteArrayView bytes, const EightBitDecoder& eightBit)
     Decision decision = Decide(bytes);
     switch (decision.encoding) {
     case TextEncoding::Utf8WithBom:
-        // The mark decides; a broken sequence after it becomes a replacement character.
-        return QString::fromUtf8(bytes.sliced(kUtf8Bom.size()));
+        return DecodeUtf8AfterBom(bytes.sliced(kUtf8Bom.size()));
     case TextEncoding::Utf16LittleEndian:
         return DecodeUtf16(bytes, QStringDecoder::Utf16LE);
     case TextEncoding::Utf16BigEndian:

@@ -11,8 +11,11 @@
 // - keeper to strip, once per text: kKeeperOwns once it owns the clipboard with that text, or
 //   kKeeperFailed when it could not take the clipboard.
 // The strip closes its end when it ends; the keeper then offers the text to a clipboard manager
-// and serves it until another program copies. The keeper closes its end when it ends (another
-// program copied, the display went away): the strip starts a new one for its next Copy.
+// and serves it until another program copies (a text the strip was still sending is dropped).
+// The keeper closes its end when it ends (another program copied, the display went away), and
+// when what comes over it breaks these rules (a length over kLongestKeeperText) or is a text it
+// has no memory for: it then goes on serving the text it has. Either way the strip starts a new
+// keeper for its next Copy.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "window/frmPastewren.h"
 
+#include "app/autostartswitch.h"
 #include "app/libraryaccess.h"
 #include "app/snippetlist.h"
 #include "app/templatelist.h"
@@ -64,6 +65,7 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
     connect(m_snippets, &SnippetList::notAnswering, popupMenu, &PopupMenu::ShowNotAnswering);
     connect(m_snippets, &SnippetList::copyReady, this, &frmPastewren::PutOnClipboard);
     connect(m_snippets, &SnippetList::notRead, this, &frmPastewren::OnSnippetNotRead);
+    connect(m_snippets, &SnippetList::tooLarge, this, &frmPastewren::OnSnippetTooLarge);
 
     TemplateListPopup* list = cmbSelectionList->List();
     connect(list, &TemplateListPopup::aboutToShow, this, &frmPastewren::lstTemplates_Show);
@@ -88,7 +90,22 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
             &frmPastewren::mnuVisitWebsite_Click);
     connect(popupMenu->mnuEmailAuthor, &QAction::triggered, this,
             &frmPastewren::mnuEmailAuthor_Click);
+    connect(popupMenu->mnuStartAtLogin, &QAction::triggered, this,
+            &frmPastewren::mnuStartAtLogin_Click);
     connect(popupMenu->mnuExit, &QAction::triggered, this, &frmPastewren::mnuExit_Click);
+
+    if (std::shared_ptr<Autostart> system = m_platform.StartAtLogin()) {
+        m_startAtLogin = new AutostartSwitch(std::move(system), AutostartSwitch::kPatience, this);
+        connect(m_startAtLogin, &AutostartSwitch::read, popupMenu->mnuStartAtLogin,
+                &QAction::setChecked);
+        connect(m_startAtLogin, &AutostartSwitch::failed, this,
+                &frmPastewren::ShowStartAtLoginFailed);
+        connect(m_startAtLogin, &AutostartSwitch::notAnswering, this, [this](bool on) {
+            ShowStartAtLoginFailed(on, {m_startAtLogin->Place(), QString()});
+        });
+    } else {
+        popupMenu->mnuStartAtLogin->setVisible(false);
+    }
 
     LibraryReader* reader = m_library.get();
     connect(reader, &LibraryReader::timedOut, this, &frmPastewren::OnTimedOut);
@@ -126,6 +143,8 @@ void frmPastewren::Form_Load()
     m_platform.SetTopMost(this, true);
     m_library->Locate();
     RefreshTemplateList();
+    if (m_startAtLogin)
+        m_startAtLogin->Repair(); // a copy whose folder was moved is started from here now
 }
 
 void frmPastewren::Form_Activate()
@@ -276,14 +295,20 @@ void frmPastewren::OnSnippetNotRead(const QString& name)
                            MessageButtons::Ok, MessageIcon::Stop);
 }
 
+void frmPastewren::OnSnippetTooLarge(const QString& name, qint64 size, qint64 largest)
+{
+    m_platform.ShowMessage(this, SnippetList::TooLargeText(name, size, largest),
+                           SnippetList::TooLargeTitle(), MessageButtons::Ok, MessageIcon::Stop);
+}
+
 void frmPastewren::OnTimedOut(quint64 request)
 {
     if (request == m_templateFolderEnsured) {
         m_templateFolderEnsured = 0;
-        ShowFolderNotAnswering(QStringLiteral("Templates"));
+        ShowFolderNotAnswering(LibraryReader::Folder::Templates);
     } else if (request == m_helpFileChecked) {
         m_helpFileChecked = 0;
-        ShowFolderNotAnswering(QStringLiteral("program"));
+        ShowFolderNotAnswering(LibraryReader::Folder::Program);
     }
 }
 
@@ -304,20 +329,22 @@ void frmPastewren::OnHelpFileChecked(quint64 request, bool exists)
     const QString helpFile = HelpFilePath(m_library->FolderPath(LibraryReader::Folder::Program));
     if (!exists) {
         m_platform.ShowMessage(this,
-                               QStringLiteral("The Pastewren Help file is missing from the "
-                                              "program folder. Cannot continue."),
-                               QStringLiteral("Help file missing"), MessageButtons::Ok,
-                               MessageIcon::Stop);
+                               tr("The Pastewren Help file is missing from the program folder. "
+                                  "Cannot continue."),
+                               tr("Help file missing"), MessageButtons::Ok, MessageIcon::Stop);
         return;
     }
     m_platform.ShellExecute(
         {this, QStringLiteral("open"), helpFile, QString(), m_platform.CurrentDirectory(), 1});
 }
 
-void frmPastewren::ShowFolderNotAnswering(const QString& folderName)
+void frmPastewren::ShowFolderNotAnswering(LibraryReader::Folder folder)
 {
-    m_platform.ShowMessage(this, QStringLiteral("The %1 folder is not answering.").arg(folderName),
-                           QStringLiteral("Folder not answering"), MessageButtons::Ok,
+    const QString text =
+        folder == LibraryReader::Folder::Templates  ? TemplateList::NotAnsweringLine()
+        : folder == LibraryReader::Folder::Snippets ? tr("The Snippets folder is not answering.")
+                                                    : tr("The program folder is not answering.");
+    m_platform.ShowMessage(this, text, tr("Folder not answering"), MessageButtons::Ok,
                            MessageIcon::Stop);
 }
 
@@ -329,9 +356,9 @@ void frmPastewren::cmdEnd_Click()
 void frmPastewren::Exit()
 {
     Dummy->setFocus();
-    const MessageAnswer answer = m_platform.ShowMessage(
-        this, QStringLiteral("Are you sure you wish to exit?"), QStringLiteral("Are you sure?"),
-        MessageButtons::YesNo, MessageIcon::Question);
+    const MessageAnswer answer =
+        m_platform.ShowMessage(this, tr("Are you sure you wish to exit?"), tr("Are you sure?"),
+                               MessageButtons::YesNo, MessageIcon::Question);
     if (answer != MessageAnswer::Yes)
         return;
     close();
@@ -343,6 +370,10 @@ void frmPastewren::Exit()
 void frmPastewren::ShowPopupMenu(QMenu* menu, QPointF at)
 {
     m_snippets->Refresh();
+    // The tick shows what was last read and follows what is read now: the user may have changed
+    // it in the desktop's own settings.
+    if (m_startAtLogin)
+        m_startAtLogin->Refresh();
     m_platform.ShowPopupMenu(menu, at);
 }
 
@@ -359,14 +390,14 @@ void frmPastewren::Form_PickSnippet()
 
 void frmPastewren::mnuSnippet_Click(int index)
 {
-    m_snippets->Choose(popupMenu->SnippetName(index));
+    m_snippets->Choose(index, popupMenu->SnippetName(index));
 }
 
 void frmPastewren::mnuSnippetsFolder_Click()
 {
     // The right press that opened the menu has made sure the folder is there.
     if (SnippetsFolder().isEmpty()) {
-        ShowFolderNotAnswering(QStringLiteral("Snippets"));
+        ShowFolderNotAnswering(LibraryReader::Folder::Snippets);
         return;
     }
     m_platform.ShellExecute(
@@ -387,7 +418,7 @@ void frmPastewren::mnuPastewrenHelp_Click()
 
 void frmPastewren::mnuAbout_Click()
 {
-    m_platform.ShowMessage(this, AboutText(CurrentVersion()), QStringLiteral("About Pastewren"),
+    m_platform.ShowMessage(this, AboutText(CurrentVersion()), tr("About Pastewren"),
                            MessageButtons::Ok, MessageIcon::None);
 }
 
@@ -401,6 +432,27 @@ void frmPastewren::mnuEmailAuthor_Click()
 {
     m_platform.ShellExecute(
         {this, QStringLiteral("Open"), MailUrl(), QString(), m_platform.CurrentDirectory(), 1});
+}
+
+void frmPastewren::mnuStartAtLogin_Click()
+{
+    // The tick moves once the system has answered: until then it keeps showing what is true.
+    const bool wanted = popupMenu->mnuStartAtLogin->isChecked();
+    popupMenu->mnuStartAtLogin->setChecked(m_startAtLogin->IsOn());
+    m_startAtLogin->Switch(wanted);
+}
+
+void frmPastewren::ShowStartAtLoginFailed(bool on, const AutostartFailure& failure)
+{
+    const QString what = on ? tr("Pastewren could not be set to start at login.")
+                            : tr("Pastewren could not be stopped from starting at login.");
+    // No reason: the system did not answer in time.
+    const QString why =
+        failure.reason.isEmpty() ? tr("its folder is not answering") : failure.reason;
+    m_platform.ShowMessage(this,
+                           what + QStringLiteral("\n\n") +
+                               tr("%1 could not be written: %2.").arg(failure.place, why),
+                           tr("Start at Login"), MessageButtons::Ok, MessageIcon::Stop);
 }
 
 void frmPastewren::mnuExit_Click()

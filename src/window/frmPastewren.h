@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace pastewren {
 
+class AutostartSwitch;
+struct AutostartFailure;
 class CaptionBox;
 class Platform;
 class PictureWidget;
@@ -82,6 +84,7 @@ public:
     void mnuAbout_Click();
     void mnuVisitWebsite_Click();
     void mnuEmailAuthor_Click();
+    void mnuStartAtLogin_Click();
     void mnuExit_Click();
 
     // Empty until the library has been located.
@@ -90,6 +93,8 @@ public:
 
     LibraryReader& Library() { return *m_library; }
     TemplateList& Templates() { return *m_templates; }
+    // None where the system offers no way to start the program at login.
+    AutostartSwitch* StartAtLogin() { return m_startAtLogin; }
 
     // The strip's outer frame and where it starts, in twips.
     static constexpr TwipRect kStartFrame{45, 45, 10710, 360};
@@ -131,10 +136,12 @@ private:
     void PutOnClipboard(const QString& text);
     void CreateControls();
     void OnSnippetNotRead(const QString& name);
+    void OnSnippetTooLarge(const QString& name, qint64 size, qint64 largest);
     void OnTimedOut(quint64 request);
     void OnEnsured(quint64 request);
     void OnHelpFileChecked(quint64 request, bool exists);
-    void ShowFolderNotAnswering(const QString& folderName);
+    void ShowFolderNotAnswering(LibraryReader::Folder folder);
+    void ShowStartAtLoginFailed(bool on, const AutostartFailure& failure);
     void SetFrame(const TwipRect& frame);
     StripMeasures Measures() const;
     // The work area of the screen under the point: the strip's limits.
@@ -144,6 +151,7 @@ private:
     std::unique_ptr<LibraryReader> m_library;
     TemplateList* m_templates;
     SnippetList* m_snippets;
+    AutostartSwitch* m_startAtLogin = nullptr;
     quint64 m_templateFolderEnsured = 0;
     quint64 m_helpFileChecked = 0;
     bool m_activated = false;

@@ -52,10 +52,10 @@ void frmPastewren::CreateControls()
     cmbSelectionList = Place(new TemplateChooser(this), "cmbSelectionList", {1838, 15, 7035, 315});
     txtComboText = Place(new TemplateTextField(this), "txtComboText", {1890, 60, 6720, 255});
     Dummy = Place(new QWidget(this), "Dummy", {6510, 105, 120, 135});
-    cmdCopy = Place(PictureButton(Picture::CopyPage, QStringLiteral("Copy"), this), "cmdCopy",
-                    {10230, 45, 225, 225});
-    cmdEnd = Place(PictureButton(Picture::EndCross, QStringLiteral("Exit"), this), "cmdEnd",
-                   {10455, 45, 225, 225});
+    cmdCopy =
+        Place(PictureButton(Picture::CopyPage, tr("Copy"), this), "cmdCopy", {10230, 45, 225, 225});
+    cmdEnd =
+        Place(PictureButton(Picture::EndCross, tr("Exit"), this), "cmdEnd", {10455, 45, 225, 225});
 
     // The icon and the caption are part of the surface: presses on them drag the strip and
     // open the menu like presses on the red background.
@@ -64,8 +64,8 @@ void frmPastewren::CreateControls()
         surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     Dummy->setFocusPolicy(Qt::StrongFocus);
-    cmbSelectionList->setAccessibleName(QStringLiteral("Templates"));
-    txtComboText->setAccessibleName(QStringLiteral("Template text"));
+    cmbSelectionList->setAccessibleName(tr("Templates"));
+    txtComboText->setAccessibleName(tr("Template text"));
 
     // Bottom to top: the text field lies over the chooser's own field, leaving only its
     // drop-down button in sight.

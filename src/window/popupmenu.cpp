@@ -29,13 +29,12 @@ QAction* AddSeparator(QMenu* menu, const char* name)
 
 PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
 {
-    mnuHelp = new QMenu(QStringLiteral("Help"), owner);
+    mnuHelp = new QMenu(tr("Help"), owner);
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
 
-    mnuSnippets = mnuHelp->addMenu(QStringLiteral("S&nippets"));
+    mnuSnippets = mnuHelp->addMenu(tr("S&nippets"));
     mnuSnippets->setObjectName(QStringLiteral("mnuSnippets"));
-    mnuSnippetsNotice =
-        mnuSnippets->addAction(QStringLiteral("The Snippets folder is not answering."));
+    mnuSnippetsNotice = mnuSnippets->addAction(tr("The Snippets folder is not answering."));
     mnuSnippetsNotice->setObjectName(QStringLiteral("mnuSnippetsNotice"));
     mnuSnippetsNotice->setEnabled(false);
     mnuSnippetsNotice->setVisible(false);
@@ -45,23 +44,25 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
         connect(slot, &QAction::triggered, this, [this, i] { emit snippetChosen(i); });
         mnuSnippet[i] = slot;
     }
-    mnuMoreSnippets = mnuSnippets->addMenu(QStringLiteral("More"));
+    mnuMoreSnippets = mnuSnippets->addMenu(tr("More"));
     mnuMoreSnippets->setObjectName(QStringLiteral("mnuMoreSnippets"));
     mnuMoreSnippets->menuAction()->setVisible(false);
     // Long menus scroll instead of spreading over the screen in columns.
     mnuMoreSnippets->setStyle(new HintStyle(QStyle::SH_Menu_Scrollable, 1, this));
     connect(mnuMoreSnippets, &QMenu::aboutToShow, this, &PopupMenu::FillMoreSnippets);
 
-    mnuSnippetsFolder = AddItem(mnuHelp, "mnuSnippetsFolder", QStringLiteral("&Snippets Folder"));
-    mnuTemplateFolder = AddItem(mnuHelp, "mnuTemplateFolder", QStringLiteral("&Template Folder"));
+    mnuSnippetsFolder = AddItem(mnuHelp, "mnuSnippetsFolder", tr("&Snippets Folder"));
+    mnuTemplateFolder = AddItem(mnuHelp, "mnuTemplateFolder", tr("&Template Folder"));
     mnuorhjkd = AddSeparator(mnuHelp, "mnuorhjkd");
-    mnuPastewrenHelp = AddItem(mnuHelp, "mnuPastewrenHelp", QStringLiteral("Pastewren &Help"));
+    mnuPastewrenHelp = AddItem(mnuHelp, "mnuPastewrenHelp", tr("Pastewren &Help"));
     mnufghjcn = AddSeparator(mnuHelp, "mnufghjcn");
-    mnuAbout = AddItem(mnuHelp, "mnuAbout", QStringLiteral("&About"));
-    mnuVisitWebsite = AddItem(mnuHelp, "mnuVisitWebsite", QStringLiteral("Visit &Website"));
-    mnuEmailAuthor = AddItem(mnuHelp, "mnuEmailAuthor", QStringLiteral("&Email Author"));
+    mnuAbout = AddItem(mnuHelp, "mnuAbout", tr("&About"));
+    mnuVisitWebsite = AddItem(mnuHelp, "mnuVisitWebsite", tr("Visit &Website"));
+    mnuEmailAuthor = AddItem(mnuHelp, "mnuEmailAuthor", tr("&Email Author"));
+    mnuStartAtLogin = AddItem(mnuHelp, "mnuStartAtLogin", tr("Start at &Login"));
+    mnuStartAtLogin->setCheckable(true);
     mnukjdfgn = AddSeparator(mnuHelp, "mnukjdfgn");
-    mnuExit = AddItem(mnuHelp, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit = AddItem(mnuHelp, "mnuExit", tr("E&xit"));
 }
 
 void PopupMenu::FillSnippetSlots(const QStringList& names)
@@ -70,7 +71,7 @@ void PopupMenu::FillSnippetSlots(const QStringList& names)
     m_names = names;
     for (int i = 0; i < kSlotCount; ++i) {
         const bool set = i < names.size();
-        mnuSnippet[i]->setText(set ? MenuCaption(names[i]) : QStringLiteral("Not Set"));
+        mnuSnippet[i]->setText(set ? MenuCaption(names[i]) : tr("Not Set"));
         mnuSnippet[i]->setEnabled(set);
     }
     // The items beyond the slots are made only when "More" is opened: a folder of thousands of

@@ -52,6 +52,7 @@ public:
     QAction* mnuAbout;
     QAction* mnuVisitWebsite;
     QAction* mnuEmailAuthor;
+    QAction* mnuStartAtLogin; // ticked while the desktop starts this copy at login
     QAction* mnukjdfgn;
     QAction* mnuExit;
 

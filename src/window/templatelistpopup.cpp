@@ -46,13 +46,13 @@ TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
 
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    txtFind->setPlaceholderText(QStringLiteral("Type to find a template"));
-    txtFind->setAccessibleName(QStringLiteral("Find a template"));
+    txtFind->setPlaceholderText(tr("Type to find a template"));
+    txtFind->setAccessibleName(tr("Find a template"));
     txtFind->setClearButtonEnabled(false);
 
     lstTemplates = new QListView(this);
     lstTemplates->setObjectName(QStringLiteral("lstTemplates"));
-    lstTemplates->setAccessibleName(QStringLiteral("Templates"));
+    lstTemplates->setAccessibleName(tr("Templates"));
     // Every row as high as the first: a list of 100,000 names is laid out without measuring
     // each of them.
     lstTemplates->setUniformItemSizes(true);

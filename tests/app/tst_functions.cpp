@@ -1,4 +1,6 @@
 #include "app/Functions.h"
+#include "platform/nativefiles.h"
+#include "stripfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 using namespace pastewren;
+using namespace pastewren::testing;
 
 namespace {
 
@@ -63,6 +66,8 @@ private slots:
     void readWholeText();
     void readRefusesWhatIsNotAFile_data();
     void readRefusesWhatIsNotAFile();
+    void readPieces_data();
+    void readPieces();
 };
 
 void TestFunctions::listTextFiles_data()
@@ -100,15 +105,15 @@ void TestFunctions::listTextFiles()
 
     QTemporaryDir dir;
     MakeEntries(dir.path(), entries);
-    QCOMPARE(ListTextFiles(dir.path()), names);
+    QCOMPARE(ListTextFiles(dir.path()).names, names);
 }
 
 void TestFunctions::listMissingFolder()
 {
     QTemporaryDir dir;
-    QCOMPARE(ListTextFiles(dir.filePath("missing")), QStringList{});
+    QCOMPARE(ListTextFiles(dir.filePath("missing")).names, QStringList{});
     MakeEntries(dir.path(), {"plain"});
-    QCOMPARE(ListTextFiles(dir.filePath("plain")), QStringList{});
+    QCOMPARE(ListTextFiles(dir.filePath("plain")).names, QStringList{});
 }
 
 void TestFunctions::existence_data()
@@ -146,13 +151,13 @@ void TestFunctions::ensureFolder()
     QVERIFY(FolderExists(templates));
     MakeEntries(templates, {"kept.txt|kept"});
     EnsureFolder(templates);
-    QCOMPARE(ListTextFiles(templates), QStringList{"kept"});
+    QCOMPARE(ListTextFiles(templates).names, QStringList{"kept"});
 
     // A file standing where the folder should be stays as it is.
     MakeEntries(dir.path(), {"Snippets|not a folder"});
     EnsureFolder(dir.filePath("Snippets"));
     QVERIFY(FileExists(dir.filePath("Snippets")));
-    QCOMPARE(ReadWholeText(dir.filePath("Snippets")), QString("not a folder"));
+    QCOMPARE(ReadFileText(dir.filePath("Snippets")), QString("not a folder"));
 }
 
 void TestFunctions::findEntryFile_data()
@@ -220,7 +225,7 @@ void TestFunctions::readWholeText()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    QCOMPARE(ReadWholeText(file.fileName()), text);
+    QCOMPARE(ReadFileText(file.fileName()), text);
 }
 
 void TestFunctions::readRefusesWhatIsNotAFile_data()
@@ -245,7 +250,73 @@ void TestFunctions::readRefusesWhatIsNotAFile()
     MakeEntries(dir.path(), {"x.txt/", "pipe.txt*", "sock.txt=", "loop.txt>loop.txt",
                              "gone.txt>missing", "zero.txt>/dev/zero"});
     const QString path = name.startsWith('/') ? name : dir.filePath(name);
-    QCOMPARE(ReadWholeText(path), std::nullopt);
+    QCOMPARE(ReadFileText(path), std::nullopt);
+}
+
+void TestFunctions::readPieces_data()
+{
+    // A file as a read finds it: its size when the read began, the bytes it gives before its
+    // end (-1: it grows as fast as it is read, as a file another program writes can), after
+    // how many bytes a read fails, and after how many the read is abandoned (-1: never).
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<qsizetype>("gives");
+    QTest::addColumn<qsizetype>("failsAfter");
+    QTest::addColumn<qsizetype>("abandonedAfter");
+    QTest::addColumn<qsizetype>("read"); // -1: no value
+
+    constexpr qsizetype k = 1024;
+    constexpr qsizetype never = -1;
+    QTest::newRow("as large as it was") << 200 * k << 200 * k << never << never << 200 * k;
+    QTest::newRow("growing while read: taken at the size it had")
+        << 200 * k << never << never << never << 200 * k;
+    QTest::newRow("shrunk while read: as far as it goes")
+        << 200 * k << 70 * k << never << never << 70 * k;
+    QTest::newRow("empty") << qsizetype(0) << never << never << never << qsizetype(0);
+    QTest::newRow("a read that fails") << 200 * k << 200 * k << 100 * k << never << never;
+    QTest::newRow("abandoned: no piece read after")
+        << 200 * k << 200 * k << never << 10 * k << never;
+}
+
+void TestFunctions::readPieces()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(qsizetype, gives);
+    QFETCH(qsizetype, failsAfter);
+    QFETCH(qsizetype, abandonedAfter);
+    QFETCH(qsizetype, read);
+
+    qsizetype given = 0;
+    qsizetype largestAsk = 0;
+    std::atomic<qint64> counted = 0;
+    std::atomic<bool> abandoned = false;
+    const std::optional<QByteArray> bytes =
+        native::ReadPieces(size, counted, abandoned, [&](char* buffer, qsizetype room) -> qint64 {
+            largestAsk = std::max(largestAsk, room);
+            if (failsAfter >= 0 && given >= failsAfter)
+                return -1;
+            const qsizetype got = gives < 0 ? room : std::min(room, gives - given);
+            for (qsizetype i = 0; i < got; ++i)
+                buffer[i] = char((given + i) % 251);
+            given += got;
+            if (abandonedAfter >= 0 && given >= abandonedAfter)
+                abandoned = true;
+            return got;
+        });
+
+    QVERIFY(largestAsk <= native::kReadPiece); // each piece shows that the folder answers
+    if (abandonedAfter >= 0)
+        QCOMPARE(given, native::kReadPiece); // the piece under way, and none after
+    if (read < 0) {
+        QCOMPARE(bytes, std::nullopt);
+        return;
+    }
+    QVERIFY(bytes);
+    QCOMPARE(bytes->size(), read);
+    QCOMPARE(counted.load(), qint64(read));
+    for (qsizetype i = 0; i < read; ++i) {
+        if (bytes->at(i) != char(i % 251))
+            QFAIL(qPrintable(QString("byte %1 differs").arg(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFunctions)

@@ -1,6 +1,7 @@
-// The library reader's rules, with folders that answer or stop on the test's word: a fresh
-// listing, the line at which a folder is reported as not answering, one waiting call per stuck
-// folder, and answers that come too late being dropped.
+// The library reader's rules, with folders that answer, stop or slow down on the test's word: a
+// fresh listing, the line at which a folder is reported as not answering, one waiting call per
+// stuck folder, answers that come too late being dropped, a slow read waited for as long as it
+// makes progress, and a read that throws.
 #include "app/libraryreader.h"
 #include "gatedaccess.h"
 
@@ -30,6 +31,7 @@ public:
         QObject::connect(&reader, &LibraryReader::located, [this] { log << "located"; });
         QObject::connect(&reader, &LibraryReader::listed, [this](Folder f, const QStringList& n) {
             log << Name(f) + " listed " + n.join(',');
+            listings[f] = n;
         });
         QObject::connect(&reader, &LibraryReader::notAnswering,
                          [this](Folder f) { log << Name(f) + " not answering"; });
@@ -54,8 +56,10 @@ public:
                                        : access->Snippets();
     }
 
-    // One step: "patience ms", "locate", "list F", "read F name", "ensure F", "stop F", "resume F",
-    // "wait <log line>", "settle", "answering F yes|no", "most waiting F n", "calls F n".
+    // One step: "patience ms", "locate", "list F", "read F name" (by its position in the last
+    // listing, past its end when not listed), "ensure F", "stop F", "slow F", "resume F",
+    // "failing F name" (a file whose read throws), "pause ms", "wait <log line>", "settle",
+    // "answering F yes|no", "most waiting F n", "calls F n".
     bool Run(const QString& step)
     {
         const QStringList words = step.split(' ');
@@ -67,14 +71,22 @@ public:
         } else if (verb == "list") {
             reader.List(kFolders[words[1]]);
         } else if (verb == "read") {
-            const QString request = "read " + words[2];
-            requests[reader.Read(kFolders[words[1]], words[2])] = request;
+            const QStringList& listed = listings[kFolders[words[1]]];
+            const qsizetype position =
+                listed.contains(words[2]) ? listed.indexOf(words[2]) : listed.size();
+            requests[reader.Read(kFolders[words[1]], position)] = "read " + words[2];
         } else if (verb == "ensure") {
             requests[reader.Ensure(kFolders[words[1]])] = "ensure " + words[1];
         } else if (verb == "stop") {
             access->Stop(Path(words[1]));
+        } else if (verb == "slow") {
+            access->Slow(Path(words[1]));
         } else if (verb == "resume") {
             access->Resume(Path(words[1]));
+        } else if (verb == "failing") {
+            access->PutFailing(Path(words[1]), words[2]);
+        } else if (verb == "pause") {
+            QTest::qWait(words[1].toInt());
         } else if (verb == "wait") {
             const QString line = step.mid(5);
             if (!QTest::qWaitFor([&] { return log.contains(line); }, 20000))
@@ -119,6 +131,7 @@ public:
     LibraryReader reader;
     QStringList log;
     QMap<quint64, QString> requests;
+    QMap<Folder, QStringList> listings;
 };
 
 } // namespace
@@ -143,9 +156,18 @@ void TestLibraryReader::rules_data()
         << "locate; list Templates; settle; answering Templates yes"
         << "located; Templates listed a,b,unreadable";
     QTest::newRow("a read, a file that cannot be read, a folder made")
-        << "locate; read Templates b; settle; read Templates unreadable; settle; "
-           "ensure Snippets; settle"
-        << "located; read b read: text of b; read unreadable unreadable; ensure Snippets ensured";
+        << "locate; list Templates; settle; read Templates b; settle; "
+           "read Templates unreadable; settle; ensure Snippets; settle"
+        << "located; Templates listed a,b,unreadable; read b read: text of b; "
+           "read unreadable unreadable; ensure Snippets ensured";
+    QTest::newRow("a read past the listing's end is unreadable, and asks the folder nothing")
+        << "locate; list Templates; settle; read Templates gone; settle; calls Templates List"
+        << "located; Templates listed a,b,unreadable; read gone unreadable";
+    QTest::newRow("a read that throws is a file that cannot be read")
+        << "failing Templates broken; locate; list Templates; settle; read Templates broken; "
+           "settle; read Templates a; settle"
+        << "located; Templates listed a,b,broken,unreadable; read broken unreadable; "
+           "read a read: text of a";
     QTest::newRow("nothing is asked of the library's folders before it is located")
         << "stop Program; locate; list Templates; waiting Program 1; calls Templates ; "
            "resume Program; settle"
@@ -161,26 +183,50 @@ void TestLibraryReader::rules_data()
         << "Program not answering; Templates not answering; located; "
            "Templates listed a,b,unreadable";
     QTest::newRow("a read answered late is dropped")
-        << "locate; settle; short; stop Templates; read Templates a; wait read a timed out; "
-           "resume Templates; settle; calls Templates Read a"
-        << "located; Templates not answering; read a timed out";
+        << "locate; list Templates; settle; short; stop Templates; read Templates a; "
+           "wait read a timed out; resume Templates; settle; calls Templates List,Read a"
+        << "located; Templates listed a,b,unreadable; Templates not answering; read a timed out";
     QTest::newRow("a read that timed out waiting behind a stuck one is never run")
-        << "locate; settle; short; stop Templates; read Templates a; waiting Templates 1; "
-           "read Templates b; wait read b timed out; resume Templates; settle; "
-           "calls Templates Read a"
-        << "located; Templates not answering; read a timed out; read b timed out";
+        << "locate; list Templates; settle; short; stop Templates; read Templates a; "
+           "waiting Templates 1; read Templates b; wait read b timed out; resume Templates; "
+           "settle; calls Templates List,Read a"
+        << "located; Templates listed a,b,unreadable; Templates not answering; "
+           "read a timed out; read b timed out";
     QTest::newRow("a stuck folder holds one call; the newest request of each kind waits")
-        << "locate; settle; stop Templates; list Templates; waiting Templates 1; "
-           "list Templates; read Templates a; list Templates; read Templates b; "
-           "most waiting Templates 1; resume Templates; settle; most waiting Templates 1; "
-           "calls Templates List,List,Read b"
+        << "locate; list Templates; settle; stop Templates; list Templates; "
+           "waiting Templates 1; list Templates; read Templates a; list Templates; "
+           "read Templates b; most waiting Templates 1; resume Templates; settle; "
+           "most waiting Templates 1; calls Templates List,List,List,Read b"
         << "located; Templates listed a,b,unreadable; Templates listed a,b,unreadable; "
-           "read b read: text of b";
+           "Templates listed a,b,unreadable; read b read: text of b";
     QTest::newRow("a stuck Templates folder holds up nothing of Snippets")
-        << "locate; settle; stop Templates; list Templates; waiting Templates 1; "
-           "read Snippets s; wait read s read: text of s; answering Snippets yes; "
-           "resume Templates; settle"
-        << "located; read s read: text of s; Templates listed a,b,unreadable";
+        << "locate; list Snippets; settle; stop Templates; list Templates; "
+           "waiting Templates 1; read Snippets s; wait read s read: text of s; "
+           "answering Snippets yes; resume Templates; settle"
+        << "located; Snippets listed s; read s read: text of s; Templates listed a,b,unreadable";
+    // A slow folder's read reports progress every millisecond, far more often than the
+    // patience of 200 ms; the pauses are several times that patience.
+    QTest::newRow("a slow read that keeps making progress is waited for")
+        << "locate; list Templates; settle; patience 200; slow Templates; read Templates a; "
+           "waiting Templates 1; pause 1000; answering Templates yes; resume Templates; settle"
+        << "located; Templates listed a,b,unreadable; read a read: text of a";
+    QTest::newRow("what waits behind a slow read that makes progress waits with it")
+        << "locate; list Templates; settle; patience 200; slow Templates; read Templates a; "
+           "waiting Templates 1; list Templates; ensure Templates; pause 1000; "
+           "answering Templates yes; resume Templates; settle"
+        << "located; Templates listed a,b,unreadable; read a read: text of a; "
+           "Templates listed a,b,unreadable; ensure Templates ensured";
+    QTest::newRow("a new read stops the slow one in flight, which reads as unreadable")
+        << "locate; list Templates; settle; slow Templates; read Templates a; "
+           "waiting Templates 1; read Templates b; wait read a unreadable; resume Templates; "
+           "settle; calls Templates List,Read a,Read b"
+        << "located; Templates listed a,b,unreadable; read a unreadable; read b read: text of b";
+    QTest::newRow("a slow read that stops making progress is not answering")
+        << "locate; list Templates; settle; patience 200; slow Templates; read Templates a; "
+           "waiting Templates 1; pause 500; stop Templates; wait read a timed out; "
+           "answering Templates no; resume Templates; settle"
+        << "located; Templates listed a,b,unreadable; Templates not answering; "
+           "read a timed out";
 }
 
 void TestLibraryReader::rules()
@@ -205,9 +251,10 @@ void TestLibraryReader::aStuckWorkerIsLetGo()
     {
         LibraryReader reader(access, 600000ms);
         reader.Locate();
+        reader.List(Folder::Templates);
         QTRY_VERIFY(reader.IsIdle());
         access->Stop(access->Templates());
-        reader.Read(Folder::Templates, "a");
+        reader.Read(Folder::Templates, 0);
         QTRY_COMPARE(access->Waiting(access->Templates()), 1);
     }
     access->Resume(access->Templates());

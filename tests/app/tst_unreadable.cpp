@@ -53,7 +53,7 @@ void TestUnreadable::unreadableFileReadsAsNothing()
     StripFixture fx;
     const QString path = fx.Write("Templates/secret.txt", "hidden");
     SetMode(path, kNone);
-    QCOMPARE(ReadWholeText(path), std::nullopt);
+    QCOMPARE(ReadFileText(path), std::nullopt);
     QVERIFY(FileExists(path));
 }
 
@@ -62,7 +62,7 @@ void TestUnreadable::unreadableFolderListsNothing()
     StripFixture fx;
     fx.Write("Templates/a.txt", "a");
     SetMode(fx.TemplatesFolder(), kNone);
-    QCOMPARE(ListTextFiles(fx.TemplatesFolder()), QStringList{});
+    QCOMPARE(ListTextFiles(fx.TemplatesFolder()).names, QStringList{});
     SetMode(fx.TemplatesFolder(), kOpenFolder);
 }
 

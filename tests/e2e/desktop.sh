@@ -78,8 +78,9 @@ start_x_server() {
     wait_for 100 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$E2E_WORK/display")"
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" QT_QPA_PLATFORM=xcb
+    # The user's configuration (their login programs among it) is the private home's.
     unset XDG_CURRENT_DESKTOP DESKTOP_SESSION BROWSER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY \
-        XDG_SESSION_TYPE || true
+        XDG_SESSION_TYPE XDG_CONFIG_HOME XDG_CONFIG_DIRS || true
 }
 
 start_desktop() {
@@ -364,6 +365,17 @@ start_typing_xterm() {
     xdotool windowactivate "$TYPING_WID" 2>/dev/null || true
     wait_for 40 has_focus "$TYPING_WID" || fail "the xterm did not get the focus"
     wm_settle
+}
+
+# A session bus with the accessibility bus on it, as a desktop has them, and programs that offer
+# what they show to screen readers over it (AT-SPI).
+start_accessibility_bus() {
+    DBUS_SESSION_BUS_ADDRESS=$(start_bus)
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/at-spi.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 100 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress | grep -q unix' || fail "the accessibility bus did not start"
 }
 
 # Waits until only the strip is left on screen: menus and dialogs are gone.

@@ -2,13 +2,21 @@
 """Readers of the CLIPBOARD that break the rules, the way broken or hostile X clients do.
 
   hostile_reader.py string-readers N     N windows ask for STRING and never read the INCR pieces
+  hostile_reader.py readers TARGET N     the same with another target (UTF8_STRING, TEXT)
   hostile_reader.py multiple N           one MULTIPLE of N (STRING, property) pairs, never read
+  hostile_reader.py multiple-flood R N M R MULTIPLE requests of N (UTF8_STRING, property) pairs,
+                                         never read; fails if the owner converted more than M
+                                         pairs of any of them
+  hostile_reader.py own-window TARGET... asks for each target with the owner's own window as
+                                         the requestor, as if the owner asked itself
+  hostile_reader.py fake-clear           sends the owner SelectionClear events of its own making,
+                                         as if another program had taken the clipboard
   hostile_reader.py no-window N          N SelectionRequests naming a window that does not exist
   hostile_reader.py multiple-garbage     MULTIPLE lists that break the rules (odd count, huge,
                                          8-bit, nested) and a long list with a pair nobody
                                          offers: the owner must refuse the first, and mark only
                                          the failed pair of the others
-The first two print "ready" once answered and then hold on, unread, until killed; the others
+string-readers, readers, multiple and multiple-flood print "ready" once answered and then hold on, unread, until killed; the others
 end when done. Any answer that breaks ICCCM ends the script with a message and status 1.
 """
 import sys
@@ -49,13 +57,37 @@ def hold():
         time.sleep(60)
 
 
-def string_readers(count):
-    for i in range(count):
+def readers(target, count):
+    prop = d.intern_atom("PASTEWREN_HOSTILE")
+    for _ in range(count):
         window = new_window()
-        prop = d.intern_atom("PASTEWREN_HOSTILE_%d" % i)
-        window.convert_selection(CLIPBOARD, Xatom.STRING, prop, X.CurrentTime)
+        window.convert_selection(CLIPBOARD, target, prop, X.CurrentTime)
         selection_notify(window)  # ... and the INCR property is never deleted
     hold()
+
+
+def owner():
+    window = d.get_selection_owner(CLIPBOARD)
+    if window == X.NONE:
+        fail("nobody owns the clipboard")
+    return window
+
+
+def own_window(targets):
+    # Nothing answers this client: the owner would be answering itself.
+    window = owner()
+    for target in targets:
+        window.convert_selection(CLIPBOARD, d.intern_atom(target),
+                                 d.intern_atom("PASTEWREN_HOSTILE"), X.CurrentTime)
+    d.sync()
+
+
+def fake_clear():
+    window = owner()
+    for time in (X.CurrentTime, 0xFFFFFFFF, 0x7FFFFFFF):
+        clear = event.SelectionClear(time=time, window=window, atom=CLIPBOARD)
+        window.send_event(clear, event_mask=0)
+    d.sync()
 
 
 def put_pairs(window, prop, values, type_atom=None, format=32):
@@ -106,6 +138,24 @@ def no_window(count):
     selection_notify(window)
 
 
+def multiple_flood(requests, count, most):
+    windows = []
+    pairs = []
+    for i in range(count):
+        pairs += [UTF8_STRING, d.intern_atom("PASTEWREN_HOSTILE_%d" % i)]
+    for r in range(requests):
+        window, prop, answer = ask_multiple(pairs)
+        windows.append(window)
+        if answer.property == X.NONE:
+            continue  # refused whole: nothing converted
+        answered = window.get_full_property(prop, X.AnyPropertyType).value.tolist()
+        converted = sum(1 for i in range(1, len(answered), 2) if answered[i] != X.NONE)
+        if converted > most:
+            fail("request %d of %d pairs had %d converted, more than %d"
+                 % (r + 1, count, converted, most))
+    hold()
+
+
 def multiple_garbage():
     targets = [Xatom.STRING, d.intern_atom("PASTEWREN_HOSTILE_A")]
     for name, values, fmt in [("an odd count", targets + [Xatom.STRING], 32),
@@ -129,9 +179,11 @@ def multiple_garbage():
         fail("the UTF8_STRING beside a nested MULTIPLE was not converted")
 
     # A long list, read whole: only the pair nobody offers is marked None, and nothing is cut.
+    # (TARGETS, small: the text itself is sent only a few times to one request.)
+    targets = d.intern_atom("TARGETS")
     pairs = []
     for i in range(200):
-        target = d.intern_atom("PASTEWREN_NO_SUCH_TARGET") if i == 150 else UTF8_STRING
+        target = d.intern_atom("PASTEWREN_NO_SUCH_TARGET") if i == 150 else targets
         pairs += [target, d.intern_atom("PASTEWREN_HOSTILE_%d" % i)]
     window, prop, answer = ask_multiple(pairs)
     if answer.property == X.NONE:
@@ -145,7 +197,15 @@ def multiple_garbage():
 
 mode = sys.argv[1]
 if mode == "string-readers":
-    string_readers(int(sys.argv[2]))
+    readers(Xatom.STRING, int(sys.argv[2]))
+elif mode == "readers":
+    readers(d.intern_atom(sys.argv[2]), int(sys.argv[3]))
+elif mode == "multiple-flood":
+    multiple_flood(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
+elif mode == "own-window":
+    own_window(sys.argv[2:])
+elif mode == "fake-clear":
+    fake_clear()
 elif mode == "multiple":
     multiple(int(sys.argv[2]))
 elif mode == "no-window":

@@ -132,3 +132,56 @@ make_large_letter() {
     line=$(printf 'Dear customer, Gr\xc3\xbc\xc3\x9fe \xe2\x9c\x93 \xf0\x9f\x98\x80 %s\r' "$(head -c 30 /dev/zero | tr '\0' x)")
     yes "$line" | head -n $((size / ${#line} + 1)) >"$file"
 }
+
+# Picks the template at this place of the list, the first being 0.
+choose_template() {
+    local keys=(Home) i
+    for ((i = 0; i < $1; i++)); do
+        keys+=(Down)
+    done
+    click_strip 583 12
+    expect_popup "the list did not open"
+    xdotool key "${keys[@]}" Return
+    sleep 0.3
+}
+
+# The clipboard holds the file's bytes; a reader that gets no answer gives up after 2 s.
+clipboard_is() { timeout 2 xclip -selection clipboard -o 2>/dev/null | cmp -s - "$1"; }
+
+# Copy, and the chosen template reaches the clipboard within a second, kept by the given keeper
+# (or by a keeper, given none): not taken over by Qt's clipboard because the keeper did not
+# answer, nor by a new keeper.
+expect_copy_within_1s() {
+    local file=$1 keeper=$2 what=$3 sx sy t0 ms owner
+    read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+    xdotool mousemove $((sx + 689)) $((sy + 10))
+    t0=$(date +%s%3N)
+    wm_click 1
+    wait_for 50 clipboard_is "$file" || fail "$what: Copy did not reach the clipboard"
+    ms=$(($(date +%s%3N) - t0))
+    [ "$ms" -le 1000 ] || fail "$what: Copy took $ms ms to reach the clipboard"
+    owner=$(expect_keeper)
+    [ -z "$keeper" ] || [ "$owner" = "$keeper" ] ||
+        fail "$what: the keeper no longer owns the clipboard"
+    pass "$what: Copy reaches the clipboard in $ms ms"
+}
+
+# xclip reads exactly the file's bytes within 2 s.
+expect_read_within_2s() {
+    local file=$1 what=$2
+    timeout 2 xclip -selection clipboard -o >"$E2E_WORK/read" 2>/dev/null ||
+        fail "$what: xclip got nothing within 2 s"
+    cmp -s "$E2E_WORK/read" "$file" ||
+        fail "$what: xclip got $(stat -c %s "$E2E_WORK/read") bytes, not the $(stat -c %s "$file") of $file"
+    pass "$what: xclip reads the text within 2 s"
+}
+
+# A field of /proc/PID/status (VmRSS, VmHWM, VmSize), in kB.
+memory_kb() { awk -v field="$2:" '$1 == field {print $2}' "/proc/$1/status"; }
+
+# Lets the keeper's address space grow by this many MB beyond what it has now: what breaks the
+# bound makes its allocations fail instead of going unseen.
+limit_keeper_memory() {
+    prlimit --pid "$1" --as=$((($(memory_kb "$1" VmSize) + $2 * 1024) * 1024)) ||
+        fail "cannot limit the keeper's memory"
+}

@@ -5,10 +5,10 @@
 #include "fuzzcheck.h"
 #include "platform/pickmessage.h"
 
-#include <QByteArray>
-
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 using namespace pastewren;
 
@@ -17,14 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::size_t slice = data[0] % 16 + 1;
-    const QByteArray sent(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const std::string_view sent(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    QByteArray received;
+    std::string received;
     pickmessage::Reading reading = pickmessage::Reading::Incomplete;
     PickTarget target = PickTarget::Templates;
-    for (qsizetype at = 0; at < sent.size() && reading == pickmessage::Reading::Incomplete;
-         at += qsizetype(slice)) {
-        received += sent.mid(at, qsizetype(slice));
+    for (std::size_t at = 0; at < sent.size() && reading == pickmessage::Reading::Incomplete;
+         at += slice) {
+        received += sent.substr(at, slice);
         reading = pickmessage::Decode(received, &target);
         FUZZ_EXPECT(reading != pickmessage::Reading::Incomplete ||
                     received.size() < pickmessage::kLongestRequest);

@@ -1,40 +1,21 @@
-// The keeper's bookkeeping: the forms of a text, the channel's texts, MULTIPLE lists and INCR
-// transfers, without an X server.
+// The keeper's INCR transfers, without an X server: pieces, their ends, and the bounds that keep
+// a reader that never reads from shutting others out.
 #include "keeper/transfers.h"
-#include "shared/keeperchannel.h"
 
 #include <QTest>
 
-#include <cstring>
+#include <string>
 
 using namespace pastewren::keeper;
 
 namespace {
 
-std::string Frame(const std::string& text)
-{
-    const pastewren::channel::KeeperTextLength length = text.size();
-    std::string frame(sizeof length, '\0');
-    std::memcpy(frame.data(), &length, sizeof length);
-    return frame + text;
-}
+// As X servers hand out resource ids: a client's windows share the bits above the mask.
+constexpr std::uint32_t kIdMask = 0x001FFFFF;
 
-// Feeds the bytes in slices of at most `step`, collecting every text that completes.
-std::vector<std::string> Receive(TextReceiver& receiver, const std::string& bytes, std::size_t step)
+std::uint32_t Window(std::uint32_t client, std::uint32_t n)
 {
-    std::vector<std::string> texts;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::span<char> space = receiver.Space();
-        const std::size_t count = std::min({space.size(), step, bytes.size() - at});
-        std::memcpy(space.data(), bytes.data() + at, count);
-        at += count;
-        if (!receiver.Received(count))
-            break;
-        if (std::optional<std::string> text = receiver.TakeText())
-            texts.push_back(std::move(*text));
-    }
-    return texts;
+    return (client << 21) | n;
 }
 
 Bytes Text(std::size_t size)
@@ -42,7 +23,7 @@ Bytes Text(std::size_t size)
     std::string text(size, 'x');
     for (std::size_t i = 0; i < size; ++i)
         text[i] = static_cast<char>('a' + i % 26);
-    return std::make_shared<const std::string>(std::move(text));
+    return std::make_shared<const TextBlock>(*TextBlock::Copy(text));
 }
 
 } // namespace
@@ -51,116 +32,9 @@ class TstTransfers : public QObject {
     Q_OBJECT
 
 private slots:
-    void latin1_data()
-    {
-        QTest::addColumn<QByteArray>("utf8");
-        QTest::addColumn<QByteArray>("latin1");
-        QTest::newRow("ascii with CR LF")
-            << QByteArray("Dear customer,\r\n") << QByteArray("Dear customer,\r\n");
-        QTest::newRow("two-byte Latin-1")
-            << QByteArray("Gr\xc3\xbc\xc3\x9f") << QByteArray("Gr\xfc\xdf");
-        QTest::newRow("three-byte sign") << QByteArray("\xe2\x9c\x93!") << QByteArray("?!");
-        QTest::newRow("beyond the BMP: two units")
-            << QByteArray("\xf0\x9f\x98\x80") << QByteArray("??");
-        QTest::newRow("two-byte beyond Latin-1") << QByteArray("\xc4\x80") << QByteArray("?");
-        QTest::newRow("cut at the end") << QByteArray("a\xc3") << QByteArray("a?");
-    }
-    void latin1()
-    {
-        QFETCH(QByteArray, utf8);
-        QFETCH(QByteArray, latin1);
-        QCOMPARE(QByteArray::fromStdString(ToLatin1(utf8.toStdString())), latin1);
-    }
-
-    void pieceSize_data()
-    {
-        QTest::addColumn<qulonglong>("largestRequest");
-        QTest::addColumn<qulonglong>("piece");
-        QTest::newRow("BIG-REQUESTS (16 MB)") << qulonglong(16777212) << qulonglong(kLargestPiece);
-        QTest::newRow("no BIG-REQUESTS (256 kB)") << qulonglong(262140) << qulonglong(262116);
-        QTest::newRow("just above a piece")
-            << qulonglong(kLargestPiece + 24) << qulonglong(kLargestPiece);
-    }
-    void pieceSize()
-    {
-        QFETCH(qulonglong, largestRequest);
-        QFETCH(qulonglong, piece);
-        QCOMPARE(qulonglong(PieceSize(largestRequest)), piece);
-        QVERIFY(PieceSize(largestRequest) < 4'000'000); // xsel's limit
-    }
-
-    void receiver_data()
-    {
-        QTest::addColumn<qulonglong>("step");
-        QTest::newRow("byte by byte") << qulonglong(1);
-        QTest::newRow("in odd slices") << qulonglong(7);
-        QTest::newRow("all at once") << qulonglong(1 << 20);
-    }
-    void receiver()
-    {
-        QFETCH(qulonglong, step);
-        TextReceiver receiver;
-        const std::string letter = "Dear customer,\r\nGr\xc3\xbc\xc3\x9f\r\n";
-        const std::vector<std::string> texts =
-            Receive(receiver, Frame(letter) + Frame("") + Frame("second"), step);
-        QCOMPARE(texts.size(), std::size_t(3));
-        QCOMPARE(texts[0], letter);
-        QCOMPARE(texts[1], std::string());
-        QCOMPARE(texts[2], std::string("second"));
-        QVERIFY(!receiver.Partial());
-    }
-
-    void receiverHalfText()
-    {
-        TextReceiver receiver;
-        const std::string frame = Frame("a text that is cut off");
-        QVERIFY(Receive(receiver, frame.substr(0, frame.size() - 3), 5).empty());
-        QVERIFY(receiver.Partial());
-    }
-
-    void receiverRefusesTooLong()
-    {
-        TextReceiver receiver;
-        const pastewren::channel::KeeperTextLength length =
-            pastewren::channel::kLongestKeeperText + 1;
-        const std::span<char> space = receiver.Space();
-        QCOMPARE(space.size(), sizeof length);
-        std::memcpy(space.data(), &length, sizeof length);
-        QVERIFY(!receiver.Received(sizeof length));
-    }
-
-    void multiple_data()
-    {
-        QTest::addColumn<int>("format");
-        QTest::addColumn<int>("values");
-        QTest::addColumn<int>("bytesAfter");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("three pairs") << 32 << 6 << 0 << true;
-        QTest::newRow("no pair") << 32 << 0 << 0 << true;
-        QTest::newRow("the most pairs") << 32 << int(kMostMultipleValues) << 0 << true;
-        QTest::newRow("odd count") << 32 << 5 << 0 << false;
-        QTest::newRow("8-bit values") << 8 << 0 << 0 << false;
-        QTest::newRow("more than the keeper reads") << 32 << int(kMostMultipleValues) << 8 << false;
-    }
-    void multiple()
-    {
-        QFETCH(int, format);
-        QFETCH(int, values);
-        QFETCH(int, bytesAfter);
-        QFETCH(bool, accepted);
-        std::vector<std::uint32_t> list(static_cast<std::size_t>(values));
-        for (std::size_t i = 0; i < list.size(); ++i)
-            list[i] = static_cast<std::uint32_t>(100 + i);
-        const auto pairs = MultiplePairs(static_cast<std::uint8_t>(format), list,
-                                         static_cast<std::uint32_t>(bytesAfter));
-        QCOMPARE(pairs.has_value(), accepted);
-        if (accepted)
-            QCOMPARE(*pairs, list); // the whole list, every pair
-    }
-
     void transferInPieces()
     {
-        TransferTable table;
+        TransferTable table(kIdMask);
         const Bytes text = Text(10);
         table.Start(1, 2, 3, text, 4, 0);
         QVERIFY(table.Watches(1));
@@ -171,11 +45,11 @@ private slots:
             QCOMPARE(piece->type, 3u);
             QCOMPARE(piece->bytes.size(), expected);
             // Pieces are slices of the shared text, never copies.
-            QVERIFY(piece->bytes.data() >= text->data() &&
-                    piece->bytes.data() < text->data() + text->size());
+            QVERIFY(piece->bytes.data() >= text->Data() &&
+                    piece->bytes.data() < text->Data() + text->Size());
             received += piece->bytes;
         }
-        QCOMPARE(received, *text);
+        QCOMPARE(std::string_view(received), text->View());
         const auto last = table.Next(1, 2, 10);
         QVERIFY(last && last->bytes.empty());
         QVERIFY(!table.Watches(1));
@@ -185,20 +59,20 @@ private slots:
 
     void transfersShareOneText()
     {
-        TransferTable table;
+        TransferTable table(kIdMask);
         const Bytes text = Text(1000);
-        for (std::uint32_t window = 1; window <= 20; ++window)
-            table.Start(window, 7, 3, text, 100, 0);
+        for (std::uint32_t client = 1; client <= 20; ++client)
+            table.Start(Window(client, 1), 7, 3, text, 100, 0);
         QCOMPARE(table.Size(), std::size_t(20));
         QCOMPARE(text.use_count(), 21);
         // The same window and property again: the new transfer takes the old one's place.
-        table.Start(5, 7, 3, text, 100, 0);
+        table.Start(Window(5, 1), 7, 3, text, 100, 0);
         QCOMPARE(table.Size(), std::size_t(20));
     }
 
     void transfersEnd()
     {
-        TransferTable table;
+        TransferTable table(kIdMask);
         const Bytes text = Text(100);
         table.Start(1, 10, 3, text, 10, 0);
         table.Start(1, 11, 3, text, 10, 0);
@@ -223,13 +97,50 @@ private slots:
         QCOMPARE(text.use_count(), 1);
     }
 
-    void transfersBounded()
+    // One client that asks and never reads, 260 times: it keeps at most its own share, the
+    // transfer it asked for first giving way each time, and the next reader gets in at once.
+    void clientAtItsBound()
     {
-        TransferTable table;
+        TransferTable table(kIdMask);
         const Bytes text = Text(100);
-        for (std::uint32_t window = 1; !table.Full(); ++window)
-            table.Start(window, 1, 3, text, 10, 0);
+        std::vector<std::uint32_t> ended;
+        for (std::uint32_t n = 0; n < 260; ++n) {
+            if (const auto gone = table.Start(Window(7, n), 1, 3, text, 10, n))
+                ended.push_back(*gone);
+        }
+        QCOMPARE(table.Size(), TransferTable::kMostPerClient);
+        QCOMPARE(ended.size(), 260 - TransferTable::kMostPerClient);
+        QCOMPARE(ended.front(), Window(7, 0));
+        QCOMPARE(ended.back(), Window(7, 259 - std::uint32_t(TransferTable::kMostPerClient)));
+
+        QVERIFY(!table.Start(Window(8, 1), 1, 3, text, 10, 300));
+        QVERIFY(table.Next(Window(8, 1), 1, 301));
+    }
+
+    // A table full of clients at their bound: a reader of a new client takes the place of the
+    // transfer asked least recently, never of one that is being read.
+    void fullTable()
+    {
+        TransferTable table(kIdMask);
+        const Bytes text = Text(1000);
+        const std::uint32_t clients = TransferTable::kMostTransfers / TransferTable::kMostPerClient;
+        for (std::uint32_t client = 1; client <= clients; ++client) {
+            for (std::uint32_t n = 0; n < TransferTable::kMostPerClient; ++n)
+                QVERIFY(!table.Start(Window(client, n), 1, 3, text, 10, client * 100 + n));
+        }
         QCOMPARE(table.Size(), TransferTable::kMostTransfers);
+        // Client 1's readers read; the others stalled.
+        for (std::uint32_t n = 0; n < TransferTable::kMostPerClient; ++n)
+            QVERIFY(table.Next(Window(1, n), 1, 5000));
+
+        QCOMPARE(table.Start(Window(40, 1), 1, 3, text, 10, 5001),
+                 std::optional<std::uint32_t>(Window(2, 0)));
+        QCOMPARE(table.Size(), TransferTable::kMostTransfers);
+        // The next one from the same new client: now the clients that hold the most give way.
+        QCOMPARE(table.Start(Window(40, 2), 1, 3, text, 10, 5002),
+                 std::optional<std::uint32_t>(Window(3, 0)));
+        for (std::uint32_t n = 0; n < TransferTable::kMostPerClient; ++n)
+            QVERIFY(table.Watches(Window(1, n)));
     }
 };
 

@@ -15,7 +15,8 @@ grep -qx ' Package: pastewren' <<<"$info" || fail "package name: $info"
 grep -q '^ Version: [0-9]\+\.[0-9]\+\.[0-9]\+$' <<<"$info" || fail "version: $info"
 grep -q '^ Section: utils$' <<<"$info" || fail "section: $info"
 depends=$(grep '^ Depends:' <<<"$info")
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libcanberra0 libc6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libcanberra0 libc6 \
+    qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 recommends=$(grep '^ Recommends:' <<<"$info") || fail "no Recommends: $info"

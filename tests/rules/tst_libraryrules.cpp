@@ -1,3 +1,4 @@
+#include "rules/datasize.h"
 #include "rules/libraryrules.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ private slots:
     void entryPathCandidates();
     void menuCaptions_data();
     void menuCaptions();
+    void dataSizes_data();
+    void dataSizes();
 };
 
 void TestLibraryRules::libraryFileNames_data()
@@ -120,6 +123,28 @@ void TestLibraryRules::menuCaptions()
     QFETCH(QString, displayName);
     QFETCH(QString, caption);
     QCOMPARE(MenuCaption(displayName), caption);
+}
+
+void TestLibraryRules::dataSizes_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("bytes") << qint64(100) << "100 bytes";
+    QTest::newRow("the limit, a whole unit") << kLargestLibraryFile << "128 MiB";
+    QTest::newRow("a byte over the limit, rounded up") << kLargestLibraryFile + 1 << "128.1 MiB";
+    QTest::newRow("a fraction, rounded up") << qint64(200'000'000) << "190.8 MiB";
+    QTest::newRow("a sparse terabyte") << (qint64(1) << 40) << "1 TiB";
+    QTest::newRow("the largest size there is") << qint64(LLONG_MAX) << "8.0 EiB";
+}
+
+void TestLibraryRules::dataSizes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(DataSizeText(bytes), text);
 }
 
 QTEST_GUILESS_MAIN(TestLibraryRules)

@@ -34,6 +34,20 @@ void TestTextDecoding::decode_data()
         << TextEncoding::Utf8WithBom << "caf" + eAcute + "\r\n";
     QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << TextEncoding::Utf8WithBom
                                << QString();
+    // A text whose own first character is U+FEFF keeps it behind the mark (QString's own
+    // conversions would drop it, as a mark, so the expected text is built by hand).
+    QTest::newRow("UTF-8 with BOM, text starting with U+FEFF")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "a")
+        << TextEncoding::Utf8WithBom << QChar(0xFEFF) + QString("a");
+    QTest::newRow("UTF-16 LE with BOM, text starting with U+FEFF")
+        << QByteArray("\xFF\xFE\xFF\xFE"
+                      "a\0",
+                      6)
+        << TextEncoding::Utf16LittleEndian << QChar(0xFEFF) + QString("a");
+    QTest::newRow("UTF-16 BE with BOM, text starting with U+FEFF")
+        << QByteArray("\xFE\xFF\xFE\xFF\0a", 6) << TextEncoding::Utf16BigEndian
+        << QChar(0xFEFF) + QString("a");
     QTest::newRow("UTF-16 LE with BOM")
         << QByteArray("\xFF\xFE"
                       "c\0a\0f\0\xE9\0\r\0\n\0",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakeautostart.h"
+
 #include "platform/platform.h"
 
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -45,6 +48,8 @@ public:
     QString programFolder;
     QString currentDirectory = QStringLiteral("/current/directory");
     bool leavesFocusAlone = true;
+    // Starting at login; a test that resets it has a system without it.
+    std::shared_ptr<FakeAutostart> autostart = std::make_shared<FakeAutostart>();
 
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
@@ -60,6 +65,7 @@ public:
     MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
                               MessageButtons buttons, MessageIcon icon) override;
     void ShellExecute(const ShellRequest& request) override;
+    std::shared_ptr<Autostart> StartAtLogin() override { return autostart; }
     QString ProgramFolder() override;
     QString CurrentDirectory() override;
 };

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <new>
 
 namespace pastewren::testing {
 
@@ -24,7 +26,13 @@ void GatedAccess::Put(const QString& folder, const QString& displayName,
                       std::optional<QString> text)
 {
     const std::lock_guard lock(m_mutex);
-    m_folders[folder].files[displayName] = std::move(text);
+    m_folders[folder].files[displayName] = {std::move(text), false};
+}
+
+void GatedAccess::PutFailing(const QString& folder, const QString& displayName)
+{
+    const std::lock_guard lock(m_mutex);
+    m_folders[folder].files[displayName] = {std::nullopt, true};
 }
 
 void GatedAccess::Remove(const QString& folder, const QString& displayName)
@@ -37,6 +45,14 @@ void GatedAccess::Stop(const QString& folder)
 {
     const std::lock_guard lock(m_mutex);
     m_folders[folder].stopped = true;
+    m_folders[folder].slow = false;
+}
+
+void GatedAccess::Slow(const QString& folder)
+{
+    const std::lock_guard lock(m_mutex);
+    m_folders[folder].stopped = true;
+    m_folders[folder].slow = true;
 }
 
 void GatedAccess::Resume(const QString& folder)
@@ -44,6 +60,7 @@ void GatedAccess::Resume(const QString& folder)
     {
         const std::lock_guard lock(m_mutex);
         m_folders[folder].stopped = false;
+        m_folders[folder].slow = false;
     }
     m_resumed.notify_all();
 }
@@ -66,14 +83,23 @@ QStringList GatedAccess::Calls()
     return m_calls;
 }
 
-std::unique_lock<std::mutex> GatedAccess::Enter(const QString& folder, const QString& call)
+std::unique_lock<std::mutex> GatedAccess::Enter(const QString& folder, const QString& call,
+                                                ReadProgress* progress)
 {
     std::unique_lock lock(m_mutex);
     m_calls.append(call);
     Folder& state = m_folders[folder];
     ++state.waiting;
     state.mostWaiting = std::max(state.mostWaiting, state.waiting);
-    m_resumed.wait(lock, [&] { return !m_folders[folder].stopped; });
+    // Looked up afresh after each wait: other calls may add folders meanwhile.
+    while (m_folders[folder].stopped && !(progress && progress->abandoned)) {
+        if (m_folders[folder].slow && progress) {
+            progress->bytesRead += 1;
+            m_resumed.wait_for(lock, std::chrono::milliseconds(1));
+        } else {
+            m_resumed.wait(lock);
+        }
+    }
     --m_folders[folder].waiting;
     return lock;
 }
@@ -84,16 +110,27 @@ LibraryLocation GatedAccess::Locate()
     return m_location;
 }
 
-QStringList GatedAccess::List(const QString& folder)
+LibraryListing GatedAccess::List(const QString& folder)
 {
     const auto lock = Enter(folder, "List " + folder);
-    return m_folders[folder].files.keys(); // QMap keeps them in order
+    return {m_folders[folder].files.keys(), {}}; // QMap keeps them in order
 }
 
-std::optional<QString> GatedAccess::Read(const QString& folder, const QString& displayName)
+EntryContent GatedAccess::Read(const QString& folder, const LibraryEntry& entry,
+                               ReadProgress& progress)
 {
-    const auto lock = Enter(folder, "Read " + folder + " " + displayName);
-    return m_folders[folder].files.value(displayName, std::nullopt);
+    const auto lock = Enter(folder, "Read " + folder + " " + entry.name, &progress);
+    if (progress.abandoned)
+        return {};
+    const File file = m_folders[folder].files.value(entry.name);
+    if (file.fails)
+        throw std::bad_alloc();
+    EntryContent content;
+    if (file.text) {
+        content.outcome = EntryContent::Outcome::Text;
+        content.text = *file.text;
+    }
+    return content;
 }
 
 void GatedAccess::Ensure(const QString& folder)

@@ -13,7 +13,9 @@ namespace pastewren::testing {
 
 // A library held in memory whose folders can be stopped, like a share that no longer answers:
 // every call to a stopped folder waits until the folder is let go again. It records how many
-// calls wait at once, so a test can tell that a stuck folder holds one and no more.
+// calls wait at once, so a test can tell that a stuck folder holds one and no more. A folder can
+// also be made slow, like a share that still delivers, only slowly: a read waiting there makes
+// progress all the while.
 class GatedAccess final : public LibraryAccess {
 public:
     explicit GatedAccess(LibraryLocation location = {QStringLiteral("/share"),
@@ -25,9 +27,15 @@ public:
 
     // A file of the folder; no text stands for a file that cannot be read.
     void Put(const QString& folder, const QString& displayName, std::optional<QString> text);
+    // A file whose read throws, as a read does when memory runs out.
+    void PutFailing(const QString& folder, const QString& displayName);
     void Remove(const QString& folder, const QString& displayName);
 
     void Stop(const QString& folder);
+    // Stops the folder the way a slow share is stopped: calls wait, but a read waiting there
+    // reports progress every millisecond until the folder is resumed or stopped outright, or
+    // the read is abandoned.
+    void Slow(const QString& folder);
     void Resume(const QString& folder);
     // Calls waiting in the folder now, and the most that ever waited there at once.
     int Waiting(const QString& folder);
@@ -36,20 +44,28 @@ public:
     QStringList Calls();
 
     LibraryLocation Locate() override;
-    QStringList List(const QString& folder) override;
-    std::optional<QString> Read(const QString& folder, const QString& displayName) override;
+    LibraryListing List(const QString& folder) override;
+    EntryContent Read(const QString& folder, const LibraryEntry& entry,
+                      ReadProgress& progress) override;
     void Ensure(const QString& folder) override;
     bool FileExists(const QString& path) override;
 
 private:
+    struct File {
+        std::optional<QString> text;
+        bool fails = false;
+    };
     struct Folder {
         bool stopped = false;
+        bool slow = false;
         int waiting = 0;
         int mostWaiting = 0;
-        QMap<QString, std::optional<QString>> files;
+        QMap<QString, File> files;
     };
-    // Waits while the folder is stopped, records the call; returns with the lock held.
-    std::unique_lock<std::mutex> Enter(const QString& folder, const QString& call);
+    // Waits while the folder is stopped, records the call; returns with the lock held. A read
+    // passes its progress, which moves on while the folder is slow.
+    std::unique_lock<std::mutex> Enter(const QString& folder, const QString& call,
+                                       ReadProgress* progress = nullptr);
 
     const LibraryLocation m_location;
     std::mutex m_mutex;

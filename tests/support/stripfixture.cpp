@@ -1,17 +1,31 @@
 #include "stripfixture.h"
 
+#include "app/Functions.h"
+#include "app/autostartswitch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pastewren::testing {
 
 StripFixture::StripFixture()
 {
     platform.programFolder = m_folder.path();
+}
+
+StripFixture::~StripFixture()
+{
+    m_strip.reset();
+    // Qt cannot name, and so cannot remove, a file whose name is not UTF-8.
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(m_folder.path()).toStdString(), ignored);
 }
 
 QString StripFixture::TemplatesFolder() const
@@ -32,6 +46,17 @@ QString StripFixture::Write(const QString& relativePath, const QByteArray& conte
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write the fixture file %s", qPrintable(path));
     return path;
+}
+
+void StripFixture::WriteNamed(const QString& folder, const QByteArray& fileName,
+                              const QByteArray& content) const
+{
+    QDir().mkpath(m_folder.filePath(folder));
+    const QByteArray path = QFile::encodeName(m_folder.filePath(folder)) + '/' + fileName;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, content.constData(), content.size()) != content.size())
+        qFatal("cannot write the fixture file %s", path.constData());
+    ::close(fd);
 }
 
 frmPastewren& StripFixture::Load()
@@ -61,10 +86,24 @@ frmPastewren& StripFixture::Show()
 
 bool StripFixture::Settle()
 {
-    if (QTest::qWaitFor([this] { return m_strip->Library().IsIdle(); }, 20000))
+    const auto idle = [this] {
+        const AutostartSwitch* startAtLogin = m_strip->StartAtLogin();
+        return m_strip->Library().IsIdle() && (!startAtLogin || startAtLogin->IsIdle());
+    };
+    if (QTest::qWaitFor(idle, 20000))
         return true;
     QTest::qFail("the library did not answer", __FILE__, __LINE__);
     return false;
+}
+
+std::optional<QString> ReadFileText(const QString& path)
+{
+    ReadProgress progress;
+    const EntryContent content =
+        ReadWholeText(QFile::encodeName(path), kLargestLibraryFile, progress);
+    if (content.outcome != EntryContent::Outcome::Text)
+        return std::nullopt;
+    return content.text;
 }
 
 void AddSpoiledFileRows()

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace pastewren::testing {
 
@@ -18,6 +19,7 @@ namespace pastewren::testing {
 class StripFixture {
 public:
     StripFixture();
+    ~StripFixture();
 
     QString ProgramFolder() const { return m_folder.path(); }
     QString TemplatesFolder() const;
@@ -25,6 +27,10 @@ public:
 
     // Writes a file under the program folder ("Templates/a.txt"), making its folder as needed.
     QString Write(const QString& relativePath, const QByteArray& content) const;
+    // Writes a file of a folder under the program folder by the name's own bytes, which need not
+    // be UTF-8 (Linux file systems take any bytes but '/' and NUL).
+    void WriteNamed(const QString& folder, const QByteArray& fileName,
+                    const QByteArray& content) const;
 
     // Builds the strip and runs its Load, then waits until the library has answered it;
     // Show() also shows it, which activates it.
@@ -34,8 +40,9 @@ public:
     // the library: the strip appears whatever its folders do.
     frmPastewren& Start(std::shared_ptr<LibraryAccess> library, std::chrono::milliseconds patience);
 
-    // Waits until the library has answered everything the strip asked of it, and the strip has
-    // acted on the answers. False, with a test failure, when that takes too long.
+    // Waits until the library, and starting at login, have answered everything the strip asked
+    // of them, and the strip has acted on the answers. False, with a test failure, when that takes
+    // too long.
     bool Settle();
 
     frmPastewren& Strip() { return *m_strip; }
@@ -57,6 +64,9 @@ PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin);
 void AddSpoiledFileRows();
 // Returns false, with a test failure, when the file could not be spoiled.
 bool Spoil(const QString& path, const QString& how);
+
+// A file's text as the library reads it, at the real size limit; no value when it is not read.
+std::optional<QString> ReadFileText(const QString& path);
 
 // Rows of library file contents ("content", QByteArray) and the text that must reach the
 // clipboard from them ("copied", QString): the same for templates and snippets.

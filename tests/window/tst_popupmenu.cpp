@@ -1,4 +1,6 @@
 #include "stripfixture.h"
+
+#include "app/translations.h"
 #include "window/popupmenu.h"
 #include "window/templatechooser.h"
 #include "window/templatetextfield.h"
@@ -7,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace pastewren;
@@ -30,6 +34,8 @@ class TestPopupMenu : public QObject {
     Q_OBJECT
 private slots:
     void itemsInOrder();
+    void accessKeysAreUnique_data();
+    void accessKeysAreUnique();
     void rightPressOpensTheMenuAtThePointer_data();
     void rightPressOpensTheMenuAtThePointer();
     void snippetSlots_data();
@@ -53,18 +59,46 @@ void TestPopupMenu::itemsInOrder()
     PopupMenu& menu = *strip.popupMenu;
 
     QCOMPARE(menu.mnuHelp->title(), QString("Help"));
-    QCOMPARE(
-        Captions(menu.mnuHelp->actions()),
-        QStringList({"S&nippets", "&Snippets Folder", "&Template Folder", "-", "Pastewren &Help",
-                     "-", "&About", "Visit &Website", "&Email Author", "-", "E&xit"}));
+    QCOMPARE(Captions(menu.mnuHelp->actions()),
+             QStringList({"S&nippets", "&Snippets Folder", "&Template Folder", "-",
+                          "Pastewren &Help", "-", "&About", "Visit &Website", "&Email Author",
+                          "Start at &Login", "-", "E&xit"}));
     QStringList names;
     for (const QAction* item : menu.mnuHelp->actions())
         names << (item->menu() ? item->menu()->objectName() : item->objectName());
-    QCOMPARE(names, QStringList({"mnuSnippets", "mnuSnippetsFolder", "mnuTemplateFolder",
-                                 "mnuorhjkd", "mnuPastewrenHelp", "mnufghjcn", "mnuAbout",
-                                 "mnuVisitWebsite", "mnuEmailAuthor", "mnukjdfgn", "mnuExit"}));
+    QCOMPARE(names,
+             QStringList({"mnuSnippets", "mnuSnippetsFolder", "mnuTemplateFolder", "mnuorhjkd",
+                          "mnuPastewrenHelp", "mnufghjcn", "mnuAbout", "mnuVisitWebsite",
+                          "mnuEmailAuthor", "mnuStartAtLogin", "mnukjdfgn", "mnuExit"}));
     QCOMPARE(menu.mnuSnippet[0]->objectName(), QString("mnuSnippet(0)"));
     QCOMPARE(menu.mnuSnippet[7]->text(), QString("8."));
+}
+
+void TestPopupMenu::accessKeysAreUnique_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : AvailableTranslations())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestPopupMenu::accessKeysAreUnique()
+{
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(QLocale(language.isEmpty() ? "en_US" : language)), language);
+    const auto english = qScopeGuard([] { InstallTranslations(QLocale("en_US")); });
+    StripFixture fx;
+    frmPastewren& strip = fx.Load();
+    // A key shared by two items would only move between them, choosing neither.
+    QStringList keys;
+    for (const QAction* item : strip.popupMenu->mnuHelp->actions()) {
+        if (item->isSeparator())
+            continue;
+        const qsizetype amp = item->text().indexOf(QRegularExpression("&[^&]"));
+        QVERIFY2(amp >= 0, qPrintable("no access key: " + item->text()));
+        keys << item->text().mid(amp + 1, 1).toLower();
+    }
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 
 void TestPopupMenu::rightPressOpensTheMenuAtThePointer_data()

@@ -1,5 +1,5 @@
 # The popup menu under Wine: a snippet, the commands that go through the Windows shell
-# (ShellExecuteW), the messages, and Exit.
+# (ShellExecuteW), the messages, Start at Login in the registry, and Exit.
 source "$(dirname "$0")/wine.sh"
 start_wine_desktop
 unpack_program
@@ -8,6 +8,12 @@ mkdir -p "$S" "$E2E_WORK/cwd"
 printf 'Kind regards,\r\nKay\r\n' >"$S/a signature.txt"
 printf 'Question & answer: caf\xc3\xa9 \xe2\x82\xac5' >"$S/Q&A.txt"
 printf 'help' >"$PROGRAM_DIR/Pastewren Help.hlp"
+
+# Start at Login's value, left by a copy whose folder has been moved away since.
+RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+APPROVED='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run'
+"$WINE64" reg add "$RUN" /v Pastewren /t REG_SZ /d '"C:\Moved away\pastewren.exe"' /f >/dev/null ||
+    fail "cannot write the Run value"
 
 # Started from another folder, as a shortcut with its own "Start in" folder does.
 start_exe "$E2E_WORK/cwd"
@@ -97,6 +103,41 @@ xdotool key h
 printf -- "${sep}Help file missing\r\n${sep}The Pastewren Help file is missing from the program folder. Cannot continue.\r\n${sep}OK   \r\n${sep}" >"$E2E_WORK/nohelp"
 read_box 'Help file missing' "$E2E_WORK/nohelp" "a missing help file is reported"
 kill -0 "$STRIP_PID" || fail "the program ended after the missing-help message"
+
+# Start at Login, read back with Windows' own reg.
+registry_value() { # KEY: the Pastewren value's data, or nothing without one
+    "$WINE64" reg query "$1" /v Pastewren 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *Pastewren  *REG_[A-Z_]*  *//p'
+}
+this_copy="\"$(windows_path "$PROGRAM_DIR/pastewren.exe")\""
+run_value_is() { [ "$(registry_value "$RUN")" = "$1" ]; }
+wait_for 100 run_value_is "$this_copy" ||
+    fail "the moved copy's Run value was not fixed: '$(registry_value "$RUN")'"
+pass "a Run value left by a moved copy starts this copy once it has started"
+press_start_at_login() {
+    open_menu
+    xdotool key l
+    wait_menus_closed
+}
+press_start_at_login
+wait_for 100 run_value_is "" || fail "unticking left the Run value: '$(registry_value "$RUN")'"
+pass "unticking deletes the Run value"
+press_start_at_login
+wait_for 100 run_value_is "$this_copy" ||
+    fail "ticking wrote '$(registry_value "$RUN")', expected $this_copy"
+pass "ticking writes the Run value: this copy's quoted path"
+# Switched off in Task Manager: the tick reads off, and ticking switches it on again there.
+"$WINE64" reg add "$APPROVED" /v Pastewren /t REG_BINARY /d 03000000d40d438dc83bd901 /f \
+    >/dev/null || fail "cannot write the StartupApproved value"
+approved_on() { [[ "$(registry_value "$APPROVED")" == 02* ]]; }
+press_start_at_login
+wait_for 100 approved_on || fail "Task Manager's switch was not turned on: '$(registry_value "$APPROVED")'"
+run_value_is "$this_copy" || fail "the Run value changed: '$(registry_value "$RUN")'"
+pass "switched off in Task Manager, the tick reads off and ticking switches it on"
+press_start_at_login
+wait_for 100 run_value_is "" || fail "unticking left the Run value: '$(registry_value "$RUN")'"
+[ -z "$(registry_value "$APPROVED")" ] || fail "unticking left Task Manager's switch behind"
+pass "unticking deletes the Run value and Task Manager's switch with it"
 
 # Exit from the menu; Yes ends the program with status 0.
 open_menu

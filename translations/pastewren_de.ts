@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren von KZ, Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows-Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>&amp;Textbausteine</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Der Ordner „Snippets“ antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Ordner „&amp;Snippets“</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Ordner „Te&amp;mplates“</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>Pastewren-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Pastewren</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>&amp;Website besuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>&amp;E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Bei &amp;Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Nicht belegt</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>Der Textbaustein „%1“ konnte nicht gelesen werden: Der Ordner „Snippets“ antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>Textbaustein nicht gelesen</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>Der Textbaustein „%1“ ist zu groß zum Kopieren: Er hat %2, und Pastewren kopiert höchstens %3.</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>Textbaustein zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>Der Ordner „Templates“ antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>Diese Vorlage konnte nicht gelesen werden: Der Ordner „Templates“ antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>Keine Vorlage passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>Noch keine Vorlagen: Speichern Sie .txt-Dateien im Ordner „Templates“ (Rechtsklick auf die Leiste, Ordner „Templates“).</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>Diese Vorlage ist zu groß zum Kopieren: Sie hat %1, und Pastewren kopiert höchstens %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>Tippen, um eine Vorlage zu finden</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>Vorlage suchen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>Die Hilfedatei von Pastewren fehlt im Programmordner. Fortfahren nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>Hilfedatei fehlt</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Der Ordner „Snippets“ antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>Der Programmordner antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>Ordner antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Möchten Sie Pastewren wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>Über Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>Pastewren konnte nicht für den Start bei der Anmeldung eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>Der Start von Pastewren bei der Anmeldung konnte nicht abgeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>sein Ordner antwortet nicht</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Vorlagentext</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren de KZ, versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Error de Windows %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>&amp;Fragmentos</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>La carpeta «Snippets» no responde.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Carpeta «Sni&amp;ppets»</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Carpeta «&amp;Templates»</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>A&amp;yuda de Pastewren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>&amp;Visitar el sitio web</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>&amp;Escribir al autor</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Abrir al i&amp;niciar sesión</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Sin asignar</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>No se pudo leer el fragmento «%1»: la carpeta «Snippets» no responde.</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>Fragmento no leído</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>El fragmento «%1» es demasiado grande para copiarlo: ocupa %2 y Pastewren copia como máximo %3.</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>Fragmento demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>La carpeta «Templates» no responde.</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>No se pudo leer esta plantilla: la carpeta «Templates» no responde.</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>Ninguna plantilla coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>Aún no hay plantillas: guarde archivos .txt en la carpeta «Templates» (clic derecho en la barra, Carpeta «Templates»).</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>Esta plantilla es demasiado grande para copiarla: ocupa %1 y Pastewren copia como máximo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>Escriba para buscar una plantilla</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>Buscar una plantilla</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>Falta el archivo de ayuda de Pastewren en la carpeta del programa. No se puede continuar.</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>Falta el archivo de ayuda</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>La carpeta «Snippets» no responde.</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>La carpeta del programa no responde.</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>La carpeta no responde</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>¿Seguro que desea salir de Pastewren?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>Acerca de Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>No se pudo configurar Pastewren para que se abra al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>No se pudo impedir que Pastewren se abra al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>su carpeta no responde</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Texto de la plantilla</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren par KZ, version %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Erreur Windows %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>&amp;Fragments</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Le dossier «&#xa0;Snippets&#xa0;» ne répond pas.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Dossier «&#xa0;&amp;Snippets&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Dossier «&#xa0;&amp;Templates&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>&amp;Aide de Pastewren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>&amp;Visiter le site web</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>É&amp;crire à l’auteur</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Lancer à l’&amp;ouverture de session</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Non défini</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>Le fragment «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: le dossier «&#xa0;Snippets&#xa0;» ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>Fragment non lu</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>Le fragment «&#xa0;%1&#xa0;» est trop volumineux pour être copié&#xa0;: il fait %2, et Pastewren copie au plus %3.</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>Fragment trop volumineux</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>Le dossier «&#xa0;Templates&#xa0;» ne répond pas.</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>Ce modèle n’a pas pu être lu&#xa0;: le dossier «&#xa0;Templates&#xa0;» ne répond pas.</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>Aucun modèle ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>Aucun modèle pour l’instant&#xa0;: enregistrez des fichiers .txt dans le dossier «&#xa0;Templates&#xa0;» (clic droit sur la barre, Dossier «&#xa0;Templates&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>Ce modèle est trop volumineux pour être copié&#xa0;: il fait %1, et Pastewren copie au plus %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>Tapez pour trouver un modèle</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>Rechercher un modèle</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>Le fichier d’aide de Pastewren est absent du dossier du programme. Impossible de continuer.</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>Fichier d’aide absent</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Le dossier «&#xa0;Snippets&#xa0;» ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>Le dossier du programme ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>Le dossier ne répond pas</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Voulez-vous vraiment quitter Pastewren&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr&#xa0;?</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>À propos de Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>Pastewren n’a pas pu être configuré pour se lancer à l’ouverture de session.</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>Le lancement de Pastewren à l’ouverture de session n’a pas pu être désactivé.</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>son dossier ne répond pas</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Texte du modèle</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren di KZ, versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Errore di Windows %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>&amp;Frammenti</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>La cartella «Snippets» non risponde.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Cartella «&amp;Snippets»</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Cartella «&amp;Templates»</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>&amp;Guida di Pastewren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>&amp;Visita il sito web</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>Scrivi all’&amp;autore</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Avvia all’acc&amp;esso</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Es&amp;ci</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Non impostato</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>Impossibile leggere il frammento «%1»: la cartella «Snippets» non risponde.</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>Frammento non letto</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>Il frammento «%1» è troppo grande per essere copiato: è di %2, e Pastewren copia al massimo %3.</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>Frammento troppo grande</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>La cartella «Templates» non risponde.</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>Impossibile leggere questo modello: la cartella «Templates» non risponde.</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>Nessun modello corrisponde a «%1».</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>Ancora nessun modello: salva file .txt nella cartella «Templates» (clic destro sulla barra, Cartella «Templates»).</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>Questo modello è troppo grande per essere copiato: è di %1, e Pastewren copia al massimo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>Digita per trovare un modello</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>Trova un modello</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelli</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>Il file della guida di Pastewren manca nella cartella del programma. Impossibile continuare.</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>File della guida mancante</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>La cartella «Snippets» non risponde.</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>La cartella del programma non risponde.</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>La cartella non risponde</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Vuoi davvero uscire da Pastewren?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sei sicuro?</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>Informazioni su Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>Impossibile impostare l’avvio di Pastewren all’accesso.</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>Impossibile disattivare l’avvio di Pastewren all’accesso.</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>la sua cartella non risponde</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Testo del modello</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren (KZ 作) バージョン %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows エラー %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>スニペット(&amp;N)</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Snippets フォルダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Snippets フォルダー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Templates フォルダー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>Pastewren ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>Web サイトを開く(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>作者にメールを送る(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>ログイン時に起動(&amp;L)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>スニペット「%1」を読み込めませんでした。Snippets フォルダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>スニペットを読み込めません</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>スニペット「%1」は大きすぎるためコピーできません。サイズは %2 で、Pastewren がコピーできるのは %3 までです。</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>スニペットが大きすぎます</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>Templates フォルダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>このテンプレートを読み込めませんでした。Templates フォルダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>「%1」に一致するテンプレートはありません。</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>テンプレートはまだありません。Templates フォルダーに .txt ファイルを保存してください (帯を右クリックして「Templates フォルダー」)。</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>このテンプレートは大きすぎるためコピーできません。サイズは %1 で、Pastewren がコピーできるのは %2 までです。</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>入力してテンプレートを検索</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>テンプレートの検索</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>テンプレート</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>プログラム フォルダーに Pastewren のヘルプ ファイルがありません。続行できません。</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>ヘルプ ファイルがありません</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Snippets フォルダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>プログラム フォルダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>フォルダーが応答しません</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Pastewren を終了してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>Pastewren のバージョン情報</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>Pastewren をログイン時に起動するよう設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>Pastewren のログイン時の起動を解除できませんでした。</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>フォルダーが応答しません</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 に書き込めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>テンプレートの本文</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren door KZ, versie %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows-fout %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>Te&amp;kstblokken</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>De map ‘Snippets’ reageert niet.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Map ‘&amp;Snippets’</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Map ‘&amp;Templates’</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>Pastewren-&amp;help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over Pastewren</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>&amp;Website bezoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>&amp;E-mail aan de auteur</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Starten bij &amp;aanmelden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>Het tekstblok ‘%1’ kon niet worden gelezen: de map ‘Snippets’ reageert niet.</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>Tekstblok niet gelezen</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>Het tekstblok ‘%1’ is te groot om te kopiëren: het is %2, en Pastewren kopieert hoogstens %3.</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>Tekstblok te groot</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>De map ‘Templates’ reageert niet.</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>Dit sjabloon kon niet worden gelezen: de map ‘Templates’ reageert niet.</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>Geen sjabloon komt overeen met ‘%1’.</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>Nog geen sjablonen: sla .txt-bestanden op in de map ‘Templates’ (rechtsklik op de balk, Map ‘Templates’).</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>Dit sjabloon is te groot om te kopiëren: het is %1, en Pastewren kopieert hoogstens %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>Typ om een sjabloon te vinden</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>Sjabloon zoeken</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Sjablonen</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>Het helpbestand van Pastewren ontbreekt in de programmamap. Kan niet doorgaan.</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>Helpbestand ontbreekt</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>De map ‘Snippets’ reageert niet.</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>De programmamap reageert niet.</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>Map reageert niet</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Weet u zeker dat u Pastewren wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Weet u het zeker?</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>Over Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>Pastewren kon niet worden ingesteld om bij het aanmelden te starten.</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>Het starten van Pastewren bij het aanmelden kon niet worden uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>de map ervan reageert niet</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 kon niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Starten bij aanmelden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Sjablonen</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Sjabloontekst</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren autorstwa KZ, wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Błąd systemu Windows %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>&amp;Fragmenty</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Folder „Snippets” nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Folder „&amp;Snippets”</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Folder „&amp;Templates”</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>Pomo&amp;c Pastewren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>Odwiedź &amp;witrynę</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>Napisz do &amp;autora</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Uruchamiaj przy &amp;logowaniu</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Nieustawiony</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>Nie można odczytać fragmentu „%1”: folder „Snippets” nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>Nie odczytano fragmentu</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>Fragment „%1” jest za duży do skopiowania: ma %2, a Pastewren kopiuje najwyżej %3.</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>Fragment jest za duży</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>Folder „Templates” nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>Nie można odczytać tego szablonu: folder „Templates” nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>Żaden szablon nie pasuje do „%1”.</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>Nie ma jeszcze szablonów: zapisz pliki .txt w folderze „Templates” (kliknij pasek prawym przyciskiem, Folder „Templates”).</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>Ten szablon jest za duży do skopiowania: ma %1, a Pastewren kopiuje najwyżej %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>Pisz, aby znaleźć szablon</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>Znajdź szablon</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Szablony</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>W folderze programu brakuje pliku pomocy Pastewren. Nie można kontynuować.</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>Brak pliku pomocy</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Folder „Snippets” nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>Folder programu nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>Folder nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Czy na pewno chcesz zakończyć Pastewren?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Na pewno?</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>O programie Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>Nie można ustawić uruchamiania Pastewren przy logowaniu.</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>Nie można wyłączyć uruchamiania Pastewren przy logowaniu.</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>jego folder nie odpowiada</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Nie można zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Uruchamiaj przy logowaniu</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Szablony</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Tekst szablonu</translation>
+    </message>
+</context>
+</TS>

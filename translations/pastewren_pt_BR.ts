@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren por KZ, versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Erro do Windows %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>&amp;Trechos</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>A pasta “Snippets” não está respondendo.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Pasta “&amp;Snippets”</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Pasta “Te&amp;mplates”</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>A&amp;juda do Pastewren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>S&amp;obre</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>&amp;Visitar o site</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>&amp;Escrever ao autor</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Abrir ao fazer &amp;login</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Não definido</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>Não foi possível ler o trecho “%1”: a pasta “Snippets” não está respondendo.</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>Trecho não lido</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>O trecho “%1” é grande demais para copiar: tem %2, e o Pastewren copia no máximo %3.</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>Trecho grande demais</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>A pasta “Templates” não está respondendo.</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>Não foi possível ler este modelo: a pasta “Templates” não está respondendo.</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>Nenhum modelo corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>Ainda não há modelos: salve arquivos .txt na pasta “Templates” (clique com o botão direito na barra, Pasta “Templates”).</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>Este modelo é grande demais para copiar: tem %1, e o Pastewren copia no máximo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>Digite para encontrar um modelo</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>Encontrar um modelo</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelos</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>O arquivo de ajuda do Pastewren não está na pasta do programa. Não é possível continuar.</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>Arquivo de ajuda ausente</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>A pasta “Snippets” não está respondendo.</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>A pasta do programa não está respondendo.</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>A pasta não está respondendo</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Tem certeza de que deseja sair do Pastewren?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Tem certeza?</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>Sobre o Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>Não foi possível configurar o Pastewren para abrir ao fazer login.</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>Não foi possível impedir que o Pastewren abra ao fazer login.</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>a pasta não está respondendo</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Não foi possível gravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Abrir ao fazer login</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Texto do modelo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren от KZ, версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Ошибка Windows %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>&amp;Фрагменты</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Папка «Snippets» не отвечает.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>&amp;Папка «Snippets»</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Пап&amp;ка «Templates»</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>&amp;Справка Pastewren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>Посетить &amp;веб-сайт</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>Написать &amp;автору</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>&amp;Запускать при входе</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Не задано</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>Не удалось прочитать фрагмент «%1»: папка «Snippets» не отвечает.</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>Фрагмент не прочитан</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>Фрагмент «%1» слишком велик для копирования: его размер %2, а Pastewren копирует не более %3.</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>Фрагмент слишком велик</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>Папка «Templates» не отвечает.</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>Не удалось прочитать этот шаблон: папка «Templates» не отвечает.</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>Нет шаблонов, подходящих под «%1».</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>Шаблонов пока нет: сохраните файлы .txt в папке «Templates» (щёлкните по полосе правой кнопкой и выберите «Папка „Templates“»).</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>Этот шаблон слишком велик для копирования: его размер %1, а Pastewren копирует не более %2.</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>Начните вводить, чтобы найти шаблон</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>Найти шаблон</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>В папке программы нет файла справки Pastewren. Продолжение невозможно.</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>Нет файла справки</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Папка «Snippets» не отвечает.</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>Папка программы не отвечает.</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>Папка не отвечает</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Вы действительно хотите выйти из Pastewren?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>О программе Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>Не удалось включить запуск Pastewren при входе в систему.</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>Не удалось отключить запуск Pastewren при входе в систему.</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>его папка не отвечает</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Не удалось записать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Запускать при входе</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>Текст шаблона</translation>
+    </message>
+</context>
+</TS>

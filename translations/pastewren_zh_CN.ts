@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>About</name>
+    <message>
+        <source>Pastewren by KZ ver %1</source>
+        <translation>Pastewren（作者 KZ）版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows 错误 %1</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::PopupMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>S&amp;nippets</source>
+        <translation>片段(&amp;N)</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Snippets 文件夹没有响应。</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>&amp;Snippets Folder</source>
+        <translation>Snippets 文件夹(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Template Folder</source>
+        <translation>Templates 文件夹(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pastewren &amp;Help</source>
+        <translation>Pastewren 帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Visit &amp;Website</source>
+        <translation>访问网站(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <translation>给作者发邮件(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>登录时启动(&amp;L)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>未设置</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::SnippetList</name>
+    <message>
+        <source>The snippet &quot;%1&quot; could not be read: the Snippets folder is not answering.</source>
+        <translation>无法读取片段“%1”：Snippets 文件夹没有响应。</translation>
+    </message>
+    <message>
+        <source>Snippet not read</source>
+        <translation>未能读取片段</translation>
+    </message>
+    <message>
+        <source>The snippet &quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation>片段“%1”太大，无法复制：它有 %2，而 Pastewren 最多复制 %3。</translation>
+    </message>
+    <message>
+        <source>Snippet too large</source>
+        <translation>片段太大</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateList</name>
+    <message>
+        <source>The Templates folder is not answering.</source>
+        <translation>Templates 文件夹没有响应。</translation>
+    </message>
+    <message>
+        <source>This template could not be read: the Templates folder is not answering.</source>
+        <translation>无法读取此模板：Templates 文件夹没有响应。</translation>
+    </message>
+    <message>
+        <source>No template matches “%1”.</source>
+        <translation>没有与“%1”匹配的模板。</translation>
+    </message>
+    <message>
+        <source>No templates yet: save .txt files in the Templates folder (right-click the strip, Template Folder).</source>
+        <translation>还没有模板：请将 .txt 文件保存到 Templates 文件夹中（右键单击长条，选择“Templates 文件夹”）。</translation>
+    </message>
+    <message>
+        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
+        <translation>此模板太大，无法复制：它有 %1，而 Pastewren 最多复制 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::TemplateListPopup</name>
+    <message>
+        <source>Type to find a template</source>
+        <translation>输入文字以查找模板</translation>
+    </message>
+    <message>
+        <source>Find a template</source>
+        <translation>查找模板</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>模板</translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmPastewren</name>
+    <message>
+        <source>The Pastewren Help file is missing from the program folder. Cannot continue.</source>
+        <translation>程序文件夹中缺少 Pastewren 帮助文件。无法继续。</translation>
+    </message>
+    <message>
+        <source>Help file missing</source>
+        <translation>缺少帮助文件</translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering.</source>
+        <translation>Snippets 文件夹没有响应。</translation>
+    </message>
+    <message>
+        <source>The program folder is not answering.</source>
+        <translation>程序文件夹没有响应。</translation>
+    </message>
+    <message>
+        <source>Folder not answering</source>
+        <translation>文件夹没有响应</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>确定要退出 Pastewren 吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>About Pastewren</source>
+        <translation>关于 Pastewren</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be set to start at login.</source>
+        <translation>无法将 Pastewren 设置为登录时启动。</translation>
+    </message>
+    <message>
+        <source>Pastewren could not be stopped from starting at login.</source>
+        <translation>无法取消 Pastewren 的登录时启动。</translation>
+    </message>
+    <message>
+        <source>its folder is not answering</source>
+        <translation>它所在的文件夹没有响应</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Template text</source>
+        <translation>模板文本</translation>
+    </message>
+</context>
+</TS>

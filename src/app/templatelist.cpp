@@ -79,6 +79,11 @@ void TemplateList::OnListed(Folder folder, const QStringList& names)
     // list that asked for it, chooses again the position that was chosen before.
     const bool restore = m_filled;
     const int remembered = m_position;
+    // A Copy still waiting for the chosen template's text (Enter pressed on a name just before
+    // this listing arrived) is kept when that name is still where it was.
+    const QString waitingFor = m_copyWaits && remembered >= 0 && remembered < m_names.size()
+                                   ? m_names.at(remembered)
+                                   : QString();
     beginResetModel();
     m_filled = true;
     m_notAnswering = false;
@@ -100,8 +105,10 @@ void TemplateList::OnListed(Folder folder, const QStringList& names)
         emit positionChanged(-1);
         SetText(QString(), true);
     }
-    if (restore && remembered < m_names.size())
+    if (restore && remembered < m_names.size()) {
         Choose(remembered);
+        m_copyWaits = !waitingFor.isNull() && m_names.at(remembered) == waitingFor;
+    }
 }
 
 void TemplateList::OnNotAnswering(Folder folder)

@@ -1,5 +1,5 @@
 // X11, and XWayland: how the keys reach a list opened at the user's key (measured under openbox,
-// mutter, KWin, GNOME Shell on X11, and GNOME Shell and KWin on Wayland; see NOTES-pick.md).
+// mutter, KWin, GNOME Shell on X11, and GNOME Shell and KWin on Wayland).
 //
 // On an X server the list, a popup, takes the keyboard with a grab and the focus stays where
 // it is, as for a list opened by a click. But a desktop runs the user's command while the key

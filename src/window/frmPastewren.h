@@ -135,6 +135,8 @@ private:
     void Exit();
     void PutOnClipboard(const QString& text);
     void CreateControls();
+    // Wires the controls' and the lists' events to the handlers.
+    void ConnectControls();
     void OnSnippetNotRead(const QString& name);
     void OnSnippetTooLarge(const QString& name, qint64 size, qint64 largest);
     void OnTimedOut(quint64 request);

@@ -64,6 +64,8 @@ private slots:
     void listSaysSoAndComesBack();
     void aPickNotReadInTimeCopiesNothing();
     void aCopyWhileTheTemplateLoadsWaitsForIt();
+    void aCopyWaitingWhenTheListArrives_data();
+    void aCopyWaitingWhenTheListArrives();
     void startsWhateverTheFoldersDo_data();
     void startsWhateverTheFoldersDo();
     void snippetsMenuSaysSo();
@@ -171,6 +173,48 @@ void TestNotAnswering::aCopyWhileTheTemplateLoadsWaitsForIt()
     QVERIFY(fx.Settle());
     QCOMPARE(fx.platform.clipboard, QString("text of b"));
     QCOMPARE(fx.platform.beeps, 1);
+}
+
+void TestNotAnswering::aCopyWaitingWhenTheListArrives_data()
+{
+    QTest::addColumn<QString>("added");  // a template that arrives with the new listing
+    QTest::addColumn<QString>("copied"); // what reaches the clipboard
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("the name still where it was: copied") << "c"
+                                                         << "text of b"
+                                                         << "text of b";
+    QTest::newRow("another name now there: nothing copied") << "aa"
+                                                            << "before"
+                                                            << "text of aa";
+}
+
+void TestNotAnswering::aCopyWaitingWhenTheListArrives()
+{
+    QFETCH(QString, added);
+    QFETCH(QString, copied);
+    QFETCH(QString, shown);
+
+    // As when the list is opened from a key and Enter picks from the names it had, before the
+    // listing its opening asked for arrives.
+    auto access = Library();
+    StripFixture fx;
+    fx.platform.clipboard = QStringLiteral("before");
+    frmPastewren& strip = fx.Start(access, kNever);
+    QVERIFY(fx.Settle());
+
+    access->Stop(access->Templates());
+    strip.cmbSelectionList_DropDown();
+    strip.cmbSelectionList->setCurrentIndex(1);
+    strip.cmdCopy_Click();
+    access->Put(access->Templates(), added, "text of " + added);
+    access->Resume(access->Templates());
+    QVERIFY(fx.Settle());
+
+    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(strip.txtComboText->FullText(), shown);
+    QCOMPARE(fx.platform.clipboard, copied);
+    QCOMPARE(fx.platform.beeps, copied == "before" ? 0 : 1);
 }
 
 void TestNotAnswering::startsWhateverTheFoldersDo_data()

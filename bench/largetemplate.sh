@@ -44,7 +44,7 @@ size=$(stat -c %s "$big")
 # A program folder whose only template is a sparse terabyte, chosen at start and never read.
 huge_dir=$E2E_WORK/huge
 mkdir -p "$huge_dir/Templates"
-cp "$PASTEWREN_BINARY" "$huge_dir/"
+copy_program "$huge_dir"
 truncate -s 1T "$huge_dir/Templates/huge.txt"
 
 whole_on_clipboard() { [ "$(xclip -selection clipboard -o 2>/dev/null | wc -c)" = "$size" ]; }

@@ -11,7 +11,7 @@ start_desktop
 # name, %%, and finds none; see the README.)
 PROGRAM_DIR="$E2E_WORK/Kay's programs/Paste \"Wren\" \$HOME a\\b ünï"
 mkdir -p "$PROGRAM_DIR"
-cp "$PASTEWREN_BINARY" "$PROGRAM_DIR/pastewren"
+copy_program "$PROGRAM_DIR"
 PROGRAM=$PROGRAM_DIR/pastewren
 AUTOSTART=$HOME/.config/autostart
 ENTRY=$AUTOSTART/org.example.Pastewren.desktop

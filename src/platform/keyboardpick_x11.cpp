@@ -13,6 +13,8 @@
 // to the window that had it before.
 #include "platform/keyboardpick.h"
 
+#include "platform/xcbreplies.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
@@ -33,9 +35,6 @@ namespace pastewren::native {
 
 namespace {
 
-template <typename Reply>
-using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
-
 xcb_connection_t* Connection()
 {
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
@@ -46,17 +45,6 @@ xcb_connection_t* Connection()
 const xcb_screen_t* Screen(xcb_connection_t* connection)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const ReplyOf<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // Whether the X server is XWayland, which hands its programs only the keys that the compositor

@@ -1,5 +1,7 @@
 #include "platform/xsettings.h"
 
+#include "platform/xcbreplies.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -55,20 +57,6 @@ private:
 
 enum SettingType : std::uint32_t { Integer = 0, String = 1, Color = 2 };
 
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 } // namespace
 
 std::string FindXSettingsString(const std::uint8_t* data, std::size_t size, std::string_view name)
@@ -114,7 +102,7 @@ std::string XSettingsString(xcb_connection_t* connection, std::string_view name)
     static const xcb_atom_t settings = Atom(connection, "_XSETTINGS_SETTINGS");
     if (selection == XCB_ATOM_NONE || settings == XCB_ATOM_NONE)
         return {};
-    ReplyPtr<xcb_get_selection_owner_reply_t> owner(
+    ReplyOf<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
                                       nullptr),
         &std::free);
@@ -122,7 +110,7 @@ std::string XSettingsString(xcb_connection_t* connection, std::string_view name)
         return {};
     // The owner may have gone in between: then there is no reply, and no setting.
     xcb_generic_error_t* error = nullptr;
-    ReplyPtr<xcb_get_property_reply_t> property(
+    ReplyOf<xcb_get_property_reply_t> property(
         xcb_get_property_reply(
             connection,
             xcb_get_property(connection, 0, owner->owner, settings, settings, 0, 1 << 20), &error),

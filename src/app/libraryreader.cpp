@@ -24,10 +24,19 @@ struct LibraryReader::Request {
     qint64 bytesSeen = 0;                   // the progress at the last look
 };
 
-struct LibraryReader::FolderState {
-    FolderWorker worker;
+// One worker of a folder, the jobs it runs one at a time and those waiting for it. Its thread is
+// started with its first job: the program folder is never read from.
+struct LibraryReader::Lane {
+    std::unique_ptr<FolderWorker> worker;
     std::optional<Request> inFlight;
     QList<Request> waiting;
+};
+
+struct LibraryReader::FolderState {
+    // Reading a file never waits behind a listing of the folder, nor a listing behind a read:
+    // a template picked just as the list opened is copied before a listing of 100,000 names is
+    // done.
+    std::array<Lane, 2> lanes;
     bool answering = true;
     QTimer patience;
     LibraryListing listing; // the last one listed() sent: what a read's position counts in
@@ -133,27 +142,34 @@ bool LibraryReader::IsAnswering(Folder folder) const
 bool LibraryReader::IsIdle() const
 {
     for (const auto& state : m_folders) {
-        if (state->inFlight || !state->waiting.isEmpty())
-            return false;
+        for (const Lane& lane : state->lanes) {
+            if (lane.inFlight || !lane.waiting.isEmpty())
+                return false;
+        }
     }
     return true;
 }
 
+LibraryReader::Lane& LibraryReader::LaneOf(FolderState& state, Kind kind)
+{
+    return state.lanes[kind == Kind::Read ? 1 : 0];
+}
+
 quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry)
 {
-    FolderState& state = State(folder);
+    Lane& lane = LaneOf(State(folder), kind);
     const quint64 id = ++m_lastRequest;
     // A listing still waiting answers this request too; any other request replaces the one of
     // its kind that is still waiting, whose asker has moved on. A read also stops the read in
     // flight, whose asker has moved on as well, rather than wait behind a file nobody wants.
-    if (kind == Kind::Read && state.inFlight && state.inFlight->kind == Kind::Read)
-        state.inFlight->progress->abandoned = true;
-    for (qsizetype i = 0; i < state.waiting.size(); ++i) {
-        if (state.waiting[i].kind != kind)
+    if (kind == Kind::Read && lane.inFlight)
+        lane.inFlight->progress->abandoned = true;
+    for (qsizetype i = 0; i < lane.waiting.size(); ++i) {
+        if (lane.waiting[i].kind != kind)
             continue;
         if (kind == Kind::List || kind == Kind::Locate)
-            return state.waiting[i].id;
-        state.waiting.removeAt(i);
+            return lane.waiting[i].id;
+        lane.waiting.removeAt(i);
         break;
     }
     Request request;
@@ -163,7 +179,7 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     request.deadline = QDeadlineTimer(m_patience);
     if (kind == Kind::Read)
         request.progress = std::make_shared<ReadProgress>();
-    state.waiting.append(std::move(request));
+    lane.waiting.append(std::move(request));
     Dispatch(folder);
     ArmTimer(folder);
     return id;
@@ -171,14 +187,21 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
 
 void LibraryReader::Dispatch(Folder folder)
 {
-    FolderState& state = State(folder);
-    if (state.inFlight || state.waiting.isEmpty())
-        return;
     if (folder != Folder::Program && !m_location)
         return; // asked again once the library is located
-    state.inFlight = state.waiting.takeFirst();
-    const Request& request = *state.inFlight;
-    state.worker.Run([access = m_access, mailbox = m_mailbox, folder, id = request.id,
+    for (Lane& lane : State(folder).lanes)
+        Dispatch(folder, lane);
+}
+
+void LibraryReader::Dispatch(Folder folder, Lane& lane)
+{
+    if (lane.inFlight || lane.waiting.isEmpty())
+        return;
+    lane.inFlight = lane.waiting.takeFirst();
+    const Request& request = *lane.inFlight;
+    if (!lane.worker)
+        lane.worker = std::make_unique<FolderWorker>();
+    lane.worker->Run([access = m_access, mailbox = m_mailbox, folder, id = request.id,
                       kind = request.kind, entry = request.entry, progress = request.progress,
                       path = FolderPath(folder),
                       programFolder = m_location ? m_location->programFolder : QString()] {
@@ -217,10 +240,11 @@ void LibraryReader::Dispatch(Folder folder)
 void LibraryReader::Receive(Folder folder, const Answer& answer)
 {
     FolderState& state = State(folder);
-    if (!state.inFlight || state.inFlight->id != answer.id)
+    Lane& lane = LaneOf(state, answer.kind);
+    if (!lane.inFlight || lane.inFlight->id != answer.id)
         return;
-    const bool late = state.inFlight->expired;
-    state.inFlight.reset();
+    const bool late = lane.inFlight->expired;
+    lane.inFlight.reset();
     state.lastLife.start();
     SetAnswering(folder, true);
     ArmTimer(folder);
@@ -279,9 +303,10 @@ void LibraryReader::ReceiveRead(const Answer& answer)
 
 void LibraryReader::NoticeProgress(FolderState& state)
 {
-    if (!state.inFlight || !state.inFlight->progress)
+    Lane& lane = LaneOf(state, Kind::Read);
+    if (!lane.inFlight || !lane.inFlight->progress)
         return;
-    Request& request = *state.inFlight;
+    Request& request = *lane.inFlight;
     const qint64 bytes = request.progress->bytesRead.load(std::memory_order_relaxed);
     if (bytes != request.bytesSeen || request.progress->allRead.load()) {
         request.bytesSeen = bytes;
@@ -312,16 +337,18 @@ void LibraryReader::Expire(Folder folder)
             timedOutRequests.append(request.id);
         return true;
     };
-    if (state.inFlight)
-        expire(*state.inFlight);
-    // A read that has waited its time behind a stuck job is answered now and never run; a
-    // listing keeps waiting, to bring the list up to date once the folder answers.
-    for (qsizetype i = 0; i < state.waiting.size();) {
-        Request& request = state.waiting[i];
-        if (expire(request) && request.kind != Kind::List && request.kind != Kind::Locate)
-            state.waiting.removeAt(i);
-        else
-            ++i;
+    for (Lane& lane : state.lanes) {
+        if (lane.inFlight)
+            expire(*lane.inFlight);
+        // A read that has waited its time behind a stuck job is answered now and never run; a
+        // listing keeps waiting, to bring the list up to date once the folder answers.
+        for (qsizetype i = 0; i < lane.waiting.size();) {
+            Request& request = lane.waiting[i];
+            if (expire(request) && request.kind != Kind::List && request.kind != Kind::Locate)
+                lane.waiting.removeAt(i);
+            else
+                ++i;
+        }
     }
     ArmTimer(folder);
     if (silent)
@@ -338,10 +365,12 @@ void LibraryReader::ArmTimer(Folder folder)
         if (!request.expired && (!first || request.deadline < *first))
             first = request.deadline;
     };
-    if (state.inFlight)
-        consider(*state.inFlight);
-    for (const Request& request : std::as_const(state.waiting))
-        consider(request);
+    for (const Lane& lane : state.lanes) {
+        if (lane.inFlight)
+            consider(*lane.inFlight);
+        for (const Request& request : lane.waiting)
+            consider(request);
+    }
     if (!first) {
         state.patience.stop();
         return;

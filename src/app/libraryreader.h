@@ -17,16 +17,18 @@ namespace pastewren {
 class LibraryAccess;
 
 // Reads the library for the strip without ever making it wait: each folder (the program
-// folder, Templates, Snippets) has a worker thread of its own, and the answers come back as
-// signals on the thread that asked. A folder that shows no sign of life for the patience (no
-// answer, and no progress in the read it is doing) is reported as not answering; a request
+// folder, Templates, Snippets) has worker threads of its own, one that reads its files and one
+// for everything else (listing it, making it), and the answers come back as signals on the
+// thread that asked. So the template the user picks is read at once, even while the listing that
+// opening the list asked for is still under way. A folder that shows no sign of life for the
+// patience (no answer, and no progress in a read) is reported as not answering; a request
 // answered after that is dropped, so nothing acts on it behind the user's back. A read that goes
 // on making progress is waited for however long it takes.
 //
-// A folder that stays stuck holds its one worker and nothing more: while a job runs, further
-// requests to that folder wait, at most one of each kind, the newest replacing an older one. A
-// new read also stops the one in flight at its next piece; that one is then answered as
-// unreadable.
+// A folder that stays stuck holds its two workers and nothing more: while a worker's job runs,
+// further requests for that worker wait, at most one of each kind, the newest replacing an
+// older one. A new read also stops the one in flight at its next piece; that one is then
+// answered as unreadable.
 class LibraryReader final : public QObject {
     Q_OBJECT
 public:
@@ -85,12 +87,15 @@ signals:
 private:
     enum class Kind { Locate, List, Read, Ensure, CheckHelpFile };
     struct Request;
+    struct Lane;
     struct FolderState;
     struct Answer;
     struct Mailbox;
 
     quint64 Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry = std::nullopt);
+    static Lane& LaneOf(FolderState& state, Kind kind);
     void Dispatch(Folder folder);
+    void Dispatch(Folder folder, Lane& lane);
     void Receive(Folder folder, const Answer& answer);
     void ReceiveRead(const Answer& answer);
     void Expire(Folder folder);

@@ -33,6 +33,7 @@ TemplateList::TemplateList(LibraryReader& library, QObject* parent)
     connect(&library, &LibraryReader::entryUnreadable, this, &TemplateList::OnEntryUnreadable);
     connect(&library, &LibraryReader::entryTooLarge, this, &TemplateList::OnEntryTooLarge);
     connect(&library, &LibraryReader::timedOut, this, &TemplateList::OnTimedOut);
+    connect(&m_keyMaker, &MatchKeyMaker::made, this, &TemplateList::OnKeysMade);
 }
 
 QString TemplateList::NotAnsweringLine()
@@ -84,31 +85,47 @@ void TemplateList::OnListed(Folder folder, const QStringList& names)
     const QString waitingFor = m_copyWaits && remembered >= 0 && remembered < m_names.size()
                                    ? m_names.at(remembered)
                                    : QString();
-    beginResetModel();
-    m_filled = true;
-    m_notAnswering = false;
-    // Opening the list lists the folder again, which mostly has not changed: the names' keys
-    // are kept for the same names.
-    if (names != m_names)
-        m_keys.clear();
-    m_names = names;
-    m_matched.clear();
-    Match();
-    endResetModel();
-    emit namesChanged();
-    if (!m_names.isEmpty()) {
-        Choose(0);
-    } else {
+    // Opening the list lists the folder again, which mostly has not changed: then the names,
+    // what they match and the open list stay as they are.
+    if (!restore || m_notAnswering || names != m_names) {
+        beginResetModel();
+        m_filled = true;
+        m_notAnswering = false;
+        if (names != m_names) {
+            m_keys.clear();
+            m_keyMaker.Make(names);
+        }
+        m_names = names;
+        m_matched.clear();
+        Match();
+        endResetModel();
+        emit namesChanged();
+    }
+    if (m_names.isEmpty()) {
         m_position = -1;
         m_read = 0;
         m_copyWaits = false;
         emit positionChanged(-1);
         SetText(QString(), true);
+        return;
     }
-    if (restore && remembered < m_names.size()) {
+    // The remembered position is chosen again where the list still reaches it; where nothing
+    // was chosen, the first template is loaded first and then nothing is chosen.
+    const bool restores = restore && remembered < m_names.size();
+    if (!restores || remembered < 0)
+        Choose(0);
+    if (restores) {
         Choose(remembered);
         m_copyWaits = !waitingFor.isNull() && m_names.at(remembered) == waitingFor;
     }
+}
+
+void TemplateList::OnKeysMade(const QStringList& names, const std::vector<QString>& keys)
+{
+    // Keys for an older listing, or made here already because something was typed first, are
+    // not wanted.
+    if (m_keys.empty() && names == m_names)
+        m_keys = keys;
 }
 
 void TemplateList::OnNotAnswering(Folder folder)

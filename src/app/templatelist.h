@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/libraryreader.h"
+#include "app/matchkeymaker.h"
 
 #include <QAbstractListModel>
 #include <QString>
@@ -79,6 +80,7 @@ private:
     void OnEntryUnreadable(quint64 request);
     void OnEntryTooLarge(quint64 request, qint64 size, qint64 largest);
     void OnTimedOut(quint64 request);
+    void OnKeysMade(const QStringList& names, const std::vector<QString>& keys);
     void ShowNotAnswering();
     void SetText(const QString& text, bool copyable);
     // Works out which names match what is typed; the caller resets the model around it.
@@ -87,8 +89,10 @@ private:
 
     LibraryReader& m_library;
     QStringList m_names;
-    // Each name in the form typed words are compared with; made when first typed for.
+    // Each name in the form typed words are compared with: made in the background for each new
+    // listing, or when typed for before that is done.
     std::vector<QString> m_keys;
+    MatchKeyMaker m_keyMaker;
     QString m_typed;
     QStringList m_words;
     // The positions that match, when something is typed, and the words they were found for.

@@ -1,7 +1,8 @@
 // The library reader's rules, with folders that answer, stop or slow down on the test's word: a
-// fresh listing, the line at which a folder is reported as not answering, one waiting call per
-// stuck folder, answers that come too late being dropped, a slow read waited for as long as it
-// makes progress, and a read that throws.
+// fresh listing, the line at which a folder is reported as not answering, one waiting listing and
+// one read per stuck folder, reads and listings that never wait for each other, answers that come
+// too late being dropped, a slow read waited for as long as it makes progress, and a read that
+// throws.
 #include "app/libraryreader.h"
 #include "gatedaccess.h"
 
@@ -58,7 +59,9 @@ public:
 
     // One step: "patience ms", "locate", "list F", "read F name" (by its position in the last
     // listing, past its end when not listed), "ensure F", "stop F", "slow F", "resume F",
-    // "failing F name" (a file whose read throws), "pause ms", "wait <log line>", "settle",
+    // "failing F name" (a file whose read throws), "hold F Read|List", "release F Read|List",
+    // "pause ms",
+    // "wait <log line>", "lines n" (until n lines are logged), "settle",
     // "answering F yes|no", "most waiting F n", "calls F n".
     bool Run(const QString& step)
     {
@@ -83,6 +86,11 @@ public:
             access->Slow(Path(words[1]));
         } else if (verb == "resume") {
             access->Resume(Path(words[1]));
+        } else if (verb == "hold" || verb == "release") {
+            access->Hold(Path(words[1]), words[2], verb == "hold");
+        } else if (verb == "lines") {
+            if (!QTest::qWaitFor([&] { return log.size() >= words[1].toInt(); }, 20000))
+                return Fail(step, "log stayed at: " + log.join(" | "));
         } else if (verb == "failing") {
             access->PutFailing(Path(words[1]), words[2]);
         } else if (verb == "pause") {
@@ -192,13 +200,28 @@ void TestLibraryReader::rules_data()
            "settle; calls Templates List,Read a"
         << "located; Templates listed a,b,unreadable; Templates not answering; "
            "read a timed out; read b timed out";
-    QTest::newRow("a stuck folder holds one call; the newest request of each kind waits")
-        << "locate; list Templates; settle; stop Templates; list Templates; "
-           "waiting Templates 1; list Templates; read Templates a; list Templates; "
-           "read Templates b; most waiting Templates 1; resume Templates; settle; "
-           "most waiting Templates 1; calls Templates List,List,List,Read b"
+    // The reads held once the folder answers again: the listings come first, in their order.
+    QTest::newRow("a stuck folder holds one listing and one read; the newest of each kind waits")
+        << "locate; list Templates; settle; stop Templates; list Templates; waiting Templates 1; "
+           "read Templates a; waiting Templates 2; list Templates; read Templates b; "
+           "list Templates; most waiting Templates 2; calls Templates List,List,Read a; "
+           "hold Templates Read; "
+           "resume Templates; lines 4; release Templates Read; settle; most waiting Templates 2; "
+           "calls Templates List,List,Read a,List,Read b"
         << "located; Templates listed a,b,unreadable; Templates listed a,b,unreadable; "
-           "Templates listed a,b,unreadable; read b read: text of b";
+           "Templates listed a,b,unreadable; read a unreadable; read b read: text of b";
+    QTest::newRow("listing and making the folder never wait behind a read")
+        << "locate; list Templates; settle; hold Templates Read; read Templates a; "
+           "waiting Templates 1; list Templates; ensure Templates; lines 4; "
+           "release Templates Read; settle"
+        << "located; Templates listed a,b,unreadable; Templates listed a,b,unreadable; "
+           "ensure Templates ensured; read a read: text of a";
+    QTest::newRow("a read never waits behind a listing")
+        << "locate; list Templates; settle; hold Templates List; list Templates; "
+           "waiting Templates 1; read Templates b; wait read b read: text of b; "
+           "release Templates List; settle"
+        << "located; Templates listed a,b,unreadable; read b read: text of b; "
+           "Templates listed a,b,unreadable";
     QTest::newRow("a stuck Templates folder holds up nothing of Snippets")
         << "locate; list Snippets; settle; stop Templates; list Templates; "
            "waiting Templates 1; read Snippets s; wait read s read: text of s; "
@@ -210,12 +233,6 @@ void TestLibraryReader::rules_data()
         << "locate; list Templates; settle; patience 200; slow Templates; read Templates a; "
            "waiting Templates 1; pause 1000; answering Templates yes; resume Templates; settle"
         << "located; Templates listed a,b,unreadable; read a read: text of a";
-    QTest::newRow("what waits behind a slow read that makes progress waits with it")
-        << "locate; list Templates; settle; patience 200; slow Templates; read Templates a; "
-           "waiting Templates 1; list Templates; ensure Templates; pause 1000; "
-           "answering Templates yes; resume Templates; settle"
-        << "located; Templates listed a,b,unreadable; read a read: text of a; "
-           "Templates listed a,b,unreadable; ensure Templates ensured";
     QTest::newRow("a new read stops the slow one in flight, which reads as unreadable")
         << "locate; list Templates; settle; slow Templates; read Templates a; "
            "waiting Templates 1; read Templates b; wait read a unreadable; resume Templates; "

@@ -65,6 +65,18 @@ void GatedAccess::Resume(const QString& folder)
     m_resumed.notify_all();
 }
 
+void GatedAccess::Hold(const QString& folder, const QString& kind, bool held)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (held)
+            m_folders[folder].held.insert(kind);
+        else
+            m_folders[folder].held.remove(kind);
+    }
+    m_resumed.notify_all();
+}
+
 int GatedAccess::Waiting(const QString& folder)
 {
     const std::lock_guard lock(m_mutex);
@@ -92,7 +104,9 @@ std::unique_lock<std::mutex> GatedAccess::Enter(const QString& folder, const QSt
     ++state.waiting;
     state.mostWaiting = std::max(state.mostWaiting, state.waiting);
     // Looked up afresh after each wait: other calls may add folders meanwhile.
-    while (m_folders[folder].stopped && !(progress && progress->abandoned)) {
+    const QString kind = call.section(' ', 0, 0);
+    while ((m_folders[folder].stopped && !(progress && progress->abandoned)) ||
+           m_folders[folder].held.contains(kind)) {
         if (m_folders[folder].slow && progress) {
             progress->bytesRead += 1;
             m_resumed.wait_for(lock, std::chrono::milliseconds(1));

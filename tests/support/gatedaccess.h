@@ -3,6 +3,7 @@
 #include "app/libraryaccess.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,9 @@ public:
     // the read is abandoned.
     void Slow(const QString& folder);
     void Resume(const QString& folder);
+    // Holds the folder's calls of one kind ("Read", "List") alone, however the folder is
+    // otherwise; a read that its asker has given up on is held too, until it is let go.
+    void Hold(const QString& folder, const QString& kind, bool held);
     // Calls waiting in the folder now, and the most that ever waited there at once.
     int Waiting(const QString& folder);
     int MostWaiting(const QString& folder);
@@ -58,6 +62,7 @@ private:
     struct Folder {
         bool stopped = false;
         bool slow = false;
+        QSet<QString> held; // kinds of call
         int waiting = 0;
         int mostWaiting = 0;
         QMap<QString, File> files;

@@ -195,20 +195,23 @@ void TestNotAnswering::aCopyWaitingWhenTheListArrives()
     QFETCH(QString, copied);
     QFETCH(QString, shown);
 
-    // As when the list is opened from a key and Enter picks from the names it had, before the
-    // listing its opening asked for arrives.
+    // As when the list is opened from a key and Enter picks from the names it had, and the
+    // listing its opening asked for arrives before the picked template's text.
     auto access = Library();
     StripFixture fx;
     fx.platform.clipboard = QStringLiteral("before");
     frmPastewren& strip = fx.Start(access, kNever);
     QVERIFY(fx.Settle());
 
-    access->Stop(access->Templates());
+    access->Hold(access->Templates(), "List", true);
+    access->Hold(access->Templates(), "Read", true);
     strip.cmbSelectionList_DropDown();
     strip.cmbSelectionList->setCurrentIndex(1);
     strip.cmdCopy_Click();
     access->Put(access->Templates(), added, "text of " + added);
-    access->Resume(access->Templates());
+    access->Hold(access->Templates(), "List", false);
+    QTRY_COMPARE(strip.cmbSelectionList->count(), 3);
+    access->Hold(access->Templates(), "Read", false);
     QVERIFY(fx.Settle());
 
     QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);

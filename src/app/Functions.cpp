@@ -56,8 +56,8 @@ QString FindEntryFile(const QString& folder, const QString& displayName)
 QByteArray EntryFilePath(const QString& folder, const LibraryEntry& entry)
 {
     if (entry.fileName.isEmpty())
-        return QFile::encodeName(FindEntryFile(folder, entry.name));
-    return QFile::encodeName(folder + QDir::separator()) + entry.fileName;
+        return native::PathBytes(FindEntryFile(folder, entry.name));
+    return native::PathBytes(folder + QDir::separator()) + entry.fileName;
 }
 
 EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress& progress)

@@ -33,7 +33,7 @@ LibraryListing ListTextFiles(const QString& folder);
 // another spelling of the extension exists ("<name>.TXT"), that file is the one meant.
 QString FindEntryFile(const QString& folder, const QString& displayName);
 
-// The path of the file behind a listed entry, in the system's own encoding (QFile::encodeName):
+// The path of the file behind a listed entry, in the form the system's reads take (PathBytes):
 // found again from its display name (FindEntryFile), or from the file's own name where the
 // display name cannot give it back.
 QByteArray EntryFilePath(const QString& folder, const LibraryEntry& entry);

@@ -82,10 +82,14 @@ std::optional<QByteArray> ReadPieces(qsizetype size, std::atomic<qint64>& bytesR
 // cannot be read lists nothing.
 FileNameList ListLibraryFileNames(const QString& folder);
 
+// A path as ReadLibraryFile takes it: the system's own bytes on Linux (QFile::encodeName), UTF-8
+// on Windows, whose UTF-16 names its ANSI code page cannot all carry.
+QByteArray PathBytes(const QString& path);
+
 // The whole content of a regular file no larger than `largest` bytes, read by ReadPieces. A larger
 // file is not read at all (TooLarge, with its size); a file that is missing, unreadable or not a
-// regular file, or a read abandoned, is Unreadable. The path is in the system's own encoding
-// (QFile::encodeName): on Linux its bytes need not be valid UTF-8.
+// regular file, or a read abandoned, is Unreadable. The path is in the form PathBytes gives: on
+// Linux its bytes need not be valid UTF-8.
 FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
                           const std::atomic<bool>& abandoned);
 

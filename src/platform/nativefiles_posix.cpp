@@ -38,6 +38,11 @@ FileNameList ListLibraryFileNames(const QString& folder)
     return names;
 }
 
+QByteArray PathBytes(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
 FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
                           const std::atomic<bool>& abandoned)
 {

@@ -44,6 +44,11 @@ FileNameList ListLibraryFileNames(const QString& folder)
     return names;
 }
 
+QByteArray PathBytes(const QString& path)
+{
+    return path.toUtf8();
+}
+
 FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
                           const std::atomic<bool>& abandoned)
 {

@@ -87,11 +87,12 @@ void TemplateList::OnListed(Folder folder, const QStringList& names)
                                    : QString();
     // Opening the list lists the folder again, which mostly has not changed: then the names,
     // what they match and the open list stay as they are.
-    if (!restore || m_notAnswering || names != m_names) {
+    const bool changed = names != m_names;
+    if (!restore || m_notAnswering || changed) {
         beginResetModel();
         m_filled = true;
         m_notAnswering = false;
-        if (names != m_names) {
+        if (changed) {
             m_keys.clear();
             m_keyMaker.Make(names);
         }

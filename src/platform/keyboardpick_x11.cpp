@@ -13,7 +13,7 @@
 // to the window that had it before.
 #include "platform/keyboardpick.h"
 
-#include "platform/xcbreplies.h"
+#include "platform/x11requests.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -34,13 +34,6 @@
 namespace pastewren::native {
 
 namespace {
-
-xcb_connection_t* Connection()
-{
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return x11->connection();
-    return nullptr;
-}
 
 const xcb_screen_t* Screen(xcb_connection_t* connection)
 {
@@ -193,7 +186,7 @@ public:
         if (list && list == m_list && list->window()->isVisible())
             return;
         End();
-        xcb_connection_t* connection = Connection();
+        xcb_connection_t* connection = X11Connection();
         if (!connection || !list)
             return;
         m_list = list;

@@ -3,6 +3,7 @@
 #include "platform/nativeplatform.h"
 
 #include "platform/desktopsound.h"
+#include "platform/x11requests.h"
 #include "platform/xdgautostart.h"
 #include "platform/xsettings.h"
 
@@ -34,13 +35,6 @@
 namespace pastewren::native {
 
 namespace {
-
-xcb_connection_t* X11Connection()
-{
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return x11->connection();
-    return nullptr;
-}
 
 // The window-manager atoms the strip uses, asked for together in one round trip and kept: the
 // program has one X connection for its whole life.
@@ -84,7 +78,7 @@ const WmAtoms& Atoms(xcb_connection_t* connection)
         }
         xcb_atom_t found[count];
         for (int i = 0; i < count; ++i) {
-            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            ReplyOf<xcb_intern_atom_reply_t> reply(
                 xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
             found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
@@ -94,7 +88,7 @@ const WmAtoms& Atoms(xcb_connection_t* connection)
     return atoms;
 }
 
-using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+using PropertyReply = ReplyOf<xcb_get_property_reply_t>;
 
 PropertyReply GetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                           xcb_atom_t type)
@@ -355,7 +349,7 @@ PublishedWorkAreas ReadWorkAreas()
     PublishedWorkAreas published;
     // Named after the workspace, so asked for each time; only if some program has made it.
     const QByteArray name = "_GTK_WORKAREAS_D" + QByteArray::number(desktop);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> perMonitor(
+    ReplyOf<xcb_intern_atom_reply_t> perMonitor(
         xcb_intern_atom_reply(
             connection,
             xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.constData()),

@@ -1,6 +1,6 @@
 #include "platform/xsettings.h"
 
-#include "platform/xcbreplies.h"
+#include "platform/x11requests.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,6 +2,7 @@
 
 #include "app/Functions.h"
 #include "app/autostartswitch.h"
+#include "app/templatelist.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,6 +153,14 @@ void AddFileContentRows()
     QTest::newRow("longer than a line edit holds")
         << QByteArray(100 * 1024, 'x') << QString(100 * 1024, 'x');
     QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+QStringList ListLines(const TemplateList& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.rowCount(); ++row)
+        lines << list.index(row).data().toString();
+    return lines;
 }
 
 PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin)

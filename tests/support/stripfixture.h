@@ -7,11 +7,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <memory>
 #include <optional>
+
+namespace pastewren {
+class TemplateList;
+}
 
 namespace pastewren::testing {
 
@@ -55,6 +60,9 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<frmPastewren> m_strip;
 };
+
+// The lines of the template list as it shows open: what it says, if anything, then the names.
+QStringList ListLines(const TemplateList& list);
 
 // A mouse event's place, given in the strip's own twips and in the virtual desktop's.
 PointerAt PointerAtTwips(double x, double y, QPointF windowOrigin);

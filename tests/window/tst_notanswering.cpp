@@ -41,15 +41,6 @@ QStringList Entries(const TemplateChooser* chooser)
     return entries;
 }
 
-// The lines of the list as it drops: what it says, then the names.
-QStringList Lines(const TemplateList& list)
-{
-    QStringList lines;
-    for (int row = 0; row < list.rowCount(); ++row)
-        lines << list.index(row).data().toString();
-    return lines;
-}
-
 bool SaysNotAnswering(frmPastewren& strip)
 {
     return strip.Templates().Notice() == TemplateList::NotAnsweringLine();
@@ -101,7 +92,8 @@ void TestNotAnswering::listSaysSoAndComesBack()
     // ... and says so above it once the folder has not answered for a while: the names can
     // still be found and picked.
     QTRY_VERIFY(SaysNotAnswering(strip));
-    QCOMPARE(Lines(strip.Templates()), QStringList({TemplateList::NotAnsweringLine(), "a", "b"}));
+    QCOMPARE(ListLines(strip.Templates()),
+             QStringList({TemplateList::NotAnsweringLine(), "a", "b"}));
     QVERIFY(!(strip.Templates().flags(strip.Templates().index(0)) & Qt::ItemIsEnabled));
     QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b"}));
     QCOMPARE(strip.txtComboText->FullText(), shown);
@@ -113,7 +105,7 @@ void TestNotAnswering::listSaysSoAndComesBack()
     access->Resume(access->Templates());
     QVERIFY(fx.Settle());
     QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b", "c"}));
-    QCOMPARE(Lines(strip.Templates()), QStringList({"a", "b", "c"}));
+    QCOMPARE(ListLines(strip.Templates()), QStringList({"a", "b", "c"}));
     QCOMPARE(strip.cmbSelectionList->currentIndex(), selected);
     QCOMPARE(strip.txtComboText->FullText(), shown);
     QVERIFY(fx.platform.messages.isEmpty());

@@ -31,15 +31,6 @@ frmPastewren& ShowWith(StripFixture& fx, const QStringList& names)
     return fx.Show();
 }
 
-// The lines of the open list: what it says, then the names.
-QStringList Lines(const TemplateList& list)
-{
-    QStringList lines;
-    for (int row = 0; row < list.rowCount(); ++row)
-        lines << list.index(row).data().toString();
-    return lines;
-}
-
 QString Highlighted(frmPastewren& strip)
 {
     const QModelIndex current = strip.cmbSelectionList->List()->lstTemplates->currentIndex();
@@ -111,7 +102,7 @@ void TestTemplateFinding::typingNarrowsTheList()
 
     QVERIFY(list->isVisible());
     QCOMPARE(list->txtFind->text(), typed); // what was typed shows at the list's top
-    QCOMPARE(Lines(strip.Templates()), lines);
+    QCOMPARE(ListLines(strip.Templates()), lines);
     QCOMPARE(Highlighted(strip), highlighted);
 }
 
@@ -121,15 +112,15 @@ void TestTemplateFinding::backspaceWidens()
     frmPastewren& strip = ShowWith(fx, kNames);
     TemplateListPopup* list = OpenByClick(fx, strip);
     QTest::keyClicks(list->txtFind, "offx");
-    QCOMPARE(Lines(strip.Templates()), QStringList{TemplateList::NoMatchLine("offx")});
+    QCOMPARE(ListLines(strip.Templates()), QStringList{TemplateList::NoMatchLine("offx")});
 
     QTest::keyClick(list->txtFind, Qt::Key_Backspace);
-    QCOMPARE(Lines(strip.Templates()), QStringList{"Offer"});
+    QCOMPARE(ListLines(strip.Templates()), QStringList{"Offer"});
     QTest::keyClick(list->txtFind, Qt::Key_Backspace);
     QTest::keyClick(list->txtFind, Qt::Key_Backspace);
-    QCOMPARE(Lines(strip.Templates()), kWithO);
+    QCOMPARE(ListLines(strip.Templates()), kWithO);
     QTest::keyClick(list->txtFind, Qt::Key_Backspace);
-    QCOMPARE(Lines(strip.Templates()), kNames);
+    QCOMPARE(ListLines(strip.Templates()), kNames);
 }
 
 void TestTemplateFinding::escapeClearsThenCloses_data()
@@ -149,12 +140,12 @@ void TestTemplateFinding::escapeClearsThenCloses()
     TemplateListPopup* list = byKey ? OpenByKey(fx, strip) : OpenByClick(fx, strip);
     QVERIFY(list->isVisible());
     QTest::keyClicks(list->txtFind, "inv");
-    QCOMPARE(Lines(strip.Templates()).size(), 1);
+    QCOMPARE(ListLines(strip.Templates()).size(), 1);
 
     QTest::keyClick(list->txtFind, Qt::Key_Escape);
     QVERIFY(list->isVisible());
     QCOMPARE(list->txtFind->text(), QString());
-    QCOMPARE(Lines(strip.Templates()), kNames);
+    QCOMPARE(ListLines(strip.Templates()), kNames);
 
     QTest::keyClick(list->txtFind, Qt::Key_Escape);
     QVERIFY(!list->isVisible());
@@ -234,7 +225,7 @@ void TestTemplateFinding::enterWithNothingToPickDoesNothing()
     const int chosen = strip.cmbSelectionList->currentIndex();
     TemplateListPopup* list = OpenByKey(fx, strip);
     QTest::keyClicks(list->txtFind, typed);
-    QCOMPARE(Lines(strip.Templates()), QStringList{line});
+    QCOMPARE(ListLines(strip.Templates()), QStringList{line});
     QTest::keyClick(list->txtFind, Qt::Key_Down);
     QTest::keyClick(list->txtFind, Qt::Key_Return);
     QVERIFY(fx.Settle());
@@ -262,7 +253,7 @@ void TestTemplateFinding::aNewListingKeepsWhatIsTyped()
     QVERIFY(fx.Settle());
 
     QCOMPARE(list->txtFind->text(), QString("o"));
-    QCOMPARE(Lines(strip.Templates()),
+    QCOMPARE(ListLines(strip.Templates()),
              QStringList({"[draft] C++ notes", "Brochure", "Café order", "Invoice reminder"}));
     QCOMPARE(Highlighted(strip), QString("Café order"));
     QTest::keyClick(list->txtFind, Qt::Key_Return);
@@ -302,7 +293,7 @@ void TestTemplateFinding::eachOpeningStartsFromTheWholeList()
 
     list = OpenByClick(fx, strip);
     QCOMPARE(list->txtFind->text(), QString());
-    QCOMPARE(Lines(strip.Templates()), kNames);
+    QCOMPARE(ListLines(strip.Templates()), kNames);
     // The keys start from the template chosen last.
     QCOMPARE(Highlighted(strip), QString("Offer"));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-// What the platform's X11 parts ask the X server directly: xcb hands each reply over to be freed
-// by the caller.
+// What the platform's X11 parts ask the X server directly, on the connection Qt has made: xcb
+// hands each reply over to be freed by the caller.
+#include <QGuiApplication>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -9,6 +11,14 @@
 #include <memory>
 
 namespace pastewren::native {
+
+// The strip's X connection; none when it does not run on X11.
+inline xcb_connection_t* X11Connection()
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->connection();
+    return nullptr;
+}
 
 template <typename Reply>
 using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;

@@ -12,8 +12,95 @@ STRIP_WID=""
 # The X class of the program's windows, as a pattern (Wine names them after the .exe).
 STRIP_CLASS=${STRIP_CLASS:-pastewren}
 
-e2e_cleanup() {
+# A test run from a terminal of the user's desktop inherits that session: its display, its
+# buses, its session manager, its input method, its accessibility settings. Whatever the test
+# started with them would show on the user's screen, take the user's clipboard, or type through
+# the user's input method. So only what names no session is kept (the tools' path, the locale,
+# and what the test's runner hands it), and the rest is the test's own: its home, its XDG
+# folders and its runtime folder, all in its work folder. Keys reach the programs as they are
+# typed: GTK's and Qt's plain input methods, and no X input method, whatever input method a
+# desktop started here runs (GNOME Shell starts ibus-daemon when it is installed).
+e2e_own_environment() {
+    local name
+    for name in $(compgen -e); do
+        case $name in
+        PATH | LANG | LANGUAGE | LC_* | TZ | TERM | USER | LOGNAME | SHELL | TMPDIR) ;;
+        PASTEWREN_* | E2E_* | STRIP_CLASS | SELECTION_HELPER | QT_READER | PULSE_CLIENTCONFIG) ;;
+        ASAN_OPTIONS | LSAN_OPTIONS | UBSAN_OPTIONS | RUNS) ;;
+        *) unset "$name" 2>/dev/null || export -n "$name" ;;
+        esac
+    done
+    mkdir -m 700 "$E2E_WORK/runtime" "$E2E_WORK/home"
+    export HOME=$E2E_WORK/home XDG_RUNTIME_DIR=$E2E_WORK/runtime
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share \
+        XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+    export GTK_IM_MODULE=gtk-im-context-simple QT_IM_MODULE=compose XMODIFIERS=@im=none
+}
+e2e_own_environment
+
+# Whether a process has ended: gone, or a zombie that its parent has not reaped yet (this
+# container's first process may never reap orphans).
+e2e_ended() {
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+# The processes started for the test that are still running, one id a line. Every program
+# started here carries the test's work folder in its environment (its home, its runtime
+# folder), whoever started it: the test, a session's shell, or a session's bus on demand.
+e2e_processes() {
+    local file pid
+    for file in $(grep -l -s -z -F "=$E2E_WORK/" /proc/[0-9]*/environ); do
+        pid=${file#/proc/}
+        pid=${pid%/environ}
+        e2e_ended "$pid" || echo "$pid"
+    done
+}
+
+# The mount points inside the work folder, deepest first: a FUSE file system of the test's own,
+# or one that a session's service mounted in the test's runtime folder (the document portal's).
+e2e_mounts() {
+    awk -v root="$E2E_WORK/" '{
+            point = $5
+            gsub(/\\040/, " ", point); gsub(/\\011/, "\t", point); gsub(/\\134/, "\\", point)
+            if (index(point "/", root) == 1) print point
+        }' /proc/self/mountinfo | sort -r
+}
+
+e2e_unmount() {
+    local point
+    while IFS= read -r point; do
+        fusermount3 -u "$point" 2>/dev/null || umount "$point" 2>/dev/null && continue
+        echo "cleanup: $point is busy: detached (umount -l)" >&2
+        umount -l "$point" || echo "cleanup: cannot unmount $point" >&2
+    done < <(e2e_mounts)
+}
+
+e2e_all_ended() {
+    local pid
+    for pid in "$@"; do
+        e2e_ended "$pid" || return 1
+    done
+}
+
+# Asks the given processes to end; whichever has not after two seconds is killed.
+e2e_end() {
     local pid i
+    [ $# -gt 0 ] || return 0
+    kill "$@" 2>/dev/null || true
+    for ((i = 0; i < 40; i++)); do
+        e2e_all_ended "$@" && return 0
+        sleep 0.05
+    done
+    for pid in "$@"; do
+        e2e_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    done
+}
+
+e2e_cleanup() {
+    local pid i left=()
     # Window managers and sessions first, while their display is still there to leave; whatever
     # of a group has not ended after two seconds is killed.
     for pid in "${E2E_GROUPS[@]}"; do
@@ -26,21 +113,36 @@ e2e_cleanup() {
         done
         kill -KILL -- "-$pid" 2>/dev/null || true
     done
-    for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    # A file system still mounted would hold whatever reads it; unmounted, its server ends.
+    e2e_unmount
+    # shellcheck disable=SC2046
+    e2e_end ${STRIP_PID:-} "${E2E_PIDS[@]}" $(e2e_processes)
     for pid in ${STRIP_PID:-} "${E2E_PIDS[@]}" "${E2E_GROUPS[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    # What a session's bus started on demand (GNOME Shell's accessibility bus, for one) has left
-    # the groups above, but still carries the test's private runtime folder.
-    for pid in $(grep -l -s -z -x "XDG_RUNTIME_DIR=$E2E_WORK/runtime" /proc/[0-9]*/environ | cut -d/ -f3); do
-        kill -KILL "$pid" 2>/dev/null || true
+    e2e_unmount
+    for ((i = 0; i < 40; i++)); do
+        read -r -d '' -a left < <(e2e_processes) || true
+        [ ${#left[@]} -gt 0 ] || break
+        sleep 0.05
     done
-    chmod -R u+rwX "$E2E_WORK" 2>/dev/null || true
-    rm -rf "$E2E_WORK"
+    if [ ${#left[@]} -gt 0 ]; then
+        echo "cleanup: the test's processes are still running:" >&2
+        ps -o pid=,stat=,args= -p "${left[*]}" >&2 || true
+        e2e_cleanup_failed=1
+    fi
+    if [ -n "$(e2e_mounts)" ]; then
+        echo "cleanup: still mounted: $(e2e_mounts | tr '\n' ' ')" >&2
+        e2e_cleanup_failed=1
+    else
+        chmod -R u+rwX "$E2E_WORK" 2>/dev/null || true
+        rm -rf "$E2E_WORK" || { echo "cleanup: cannot remove $E2E_WORK" >&2; e2e_cleanup_failed=1; }
+    fi
+    [ -z "${e2e_cleanup_failed:-}" ] || exit 1
 }
 trap e2e_cleanup EXIT
+# Ended from outside (ctest's timeout), the test still cleans up.
+trap 'exit 1' TERM INT HUP
 
 fail() {
     echo "FAIL: $*" >&2
@@ -71,16 +173,11 @@ wait_for() {
 
 # Starts Xvfb alone and points everything started after it there.
 start_x_server() {
-    mkdir -m 700 "$E2E_WORK/runtime" "$E2E_WORK/home"
     Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1280x800x24}" -dpi 96 -nolisten tcp -noreset \
         5>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
     E2E_PIDS+=($!)
     wait_for 100 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$E2E_WORK/display")"
-    export XDG_RUNTIME_DIR="$E2E_WORK/runtime" HOME="$E2E_WORK/home" QT_QPA_PLATFORM=xcb
-    # The user's configuration (their login programs among it) is the private home's.
-    unset XDG_CURRENT_DESKTOP DESKTOP_SESSION BROWSER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY \
-        XDG_SESSION_TYPE XDG_CONFIG_HOME XDG_CONFIG_DIRS || true
+    export DISPLAY=":$(cat "$E2E_WORK/display")" QT_QPA_PLATFORM=xcb
 }
 
 start_desktop() {
@@ -370,8 +467,8 @@ start_typing_xterm() {
 # A session bus with the accessibility bus on it, as a desktop has them, and programs that offer
 # what they show to screen readers over it (AT-SPI).
 start_accessibility_bus() {
-    DBUS_SESSION_BUS_ADDRESS=$(start_bus)
-    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_bus DBUS_SESSION_BUS_ADDRESS
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORK/at-spi.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for 100 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \

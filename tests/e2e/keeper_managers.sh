@@ -6,7 +6,8 @@ make_keeper_program_folder
 printf 'Dear customer,\r\nGr\xc3\xbc\xc3\x9fe \xe2\x9c\x93\r\n' >"$T/a letter.txt"
 
 # The daemon runs on a session bus of its own, without the accessibility bus it would start.
-NO_AT_BRIDGE=1 dbus-run-session -- xfsettingsd --no-daemon --sm-client-disable \
+e2e_bus_config
+NO_AT_BRIDGE=1 dbus-run-session --config-file="$E2E_BUS_CONFIG" -- xfsettingsd --no-daemon --sm-client-disable \
     >"$E2E_WORK/xfsettingsd.log" 2>&1 &
 SESSION_PID=$!
 wait_for 100 "$SELECTION_HELPER" owner CLIPBOARD_MANAGER || fail "xfsettingsd does not own CLIPBOARD_MANAGER"

@@ -12,7 +12,8 @@ printf 'Gr\xc3\xbc\xc3\x9fe\r\nline two \xf0\x9f\x98\x80' >"$T"
 
 # mutter runs the given command in its session, with that session's DISPLAY (its XWayland) and
 # XAUTHORITY; the command hands them over and waits.
-setsid dbus-run-session -- mutter --wayland --nested --wayland-display=pastewren-test \
+e2e_bus_config
+setsid dbus-run-session --config-file="$E2E_BUS_CONFIG" -- mutter --wayland --nested --wayland-display=pastewren-test \
     --sm-disable -- sh -c 'env >"$1.part" && mv "$1.part" "$1" && exec sleep 600' sh \
     "$E2E_WORK/session.env" >"$E2E_WORK/mutter.log" 2>&1 &
 E2E_GROUPS+=($!)

@@ -18,14 +18,14 @@ E2E_WM=${E2E_WM:-openbox}
 #           leave a dock without the property)
 #   closes  whether it closes the strip when asked to (openbox and KWin keep a dock open)
 #   package the Debian package it comes in
-#   command how it is started on the test's display
+#   command how it is started on the test's display (@BUS@: the test's own bus configuration)
 e2e_wm_table() {
     cat <<'TABLE'
 # name   settle enter switch refocus extents closes package  command
 openbox  0.3    0     ewmh   yes     yes     no     openbox  openbox --sm-disable
-mutter   0.5    0     ewmh   yes     no      yes    mutter   dbus-run-session -- mutter --x11 --replace --sm-disable
-kwin     0.5    0.02  ewmh   yes     no      no     kwin-x11 dbus-run-session -- kwin_x11 --replace
-xfwm4    0.5    0     ewmh   yes     yes     yes    xfwm4    dbus-run-session -- xfwm4 --replace
+mutter   0.5    0     ewmh   yes     no      yes    mutter   dbus-run-session --config-file=@BUS@ -- mutter --x11 --replace --sm-disable
+kwin     0.5    0.02  ewmh   yes     no      no     kwin-x11 dbus-run-session --config-file=@BUS@ -- kwin_x11 --replace
+xfwm4    0.5    0     ewmh   yes     yes     yes    xfwm4    dbus-run-session --config-file=@BUS@ -- xfwm4 --replace
 icewm    0.5    0     ewmh   yes     yes     yes    icewm    icewm
 fluxbox  0.5    0     ewmh   no      yes     yes    fluxbox  fluxbox
 i3       0.5    0     i3     no      no      yes    i3-wm    i3 -c @I3CONFIG@
@@ -46,6 +46,8 @@ e2e_wm_read() {
     e2e_table_row e2e_wm_table "window manager"
     read -r _ WM_SETTLE WM_ENTER WM_SWITCH WM_REFOCUS WM_EXTENTS WM_CLOSES \
         WM_PACKAGE row <<<"$E2E_ROW"
+    e2e_bus_config
+    row=${row//@BUS@/$E2E_BUS_CONFIG}
     read -r -a WM_COMMAND <<<"${row//@I3CONFIG@/$E2E_WORK/i3.config}"
 }
 
@@ -154,31 +156,88 @@ bind_ctrl_alt_p() {
 #   desktop what XDG_CURRENT_DESKTOP says in that session
 #   label   its name for people (underscores for spaces)
 #   packages the Debian packages whose versions name it (commas between)
+#   services the D-Bus services its bus must start on demand beyond E2E_BUS_SERVICES (commas
+#           between, - for none): Xfce's settings store, which its window manager and panel
+#           read; the applets of MATE's default panel, which otherwise asks whether to remove
+#           each from the panel; KDE's global shortcuts and its daemon of modules
 e2e_session_table() {
     cat <<'TABLE'
-# name   settle enter answer   class       first   desktop  label        packages
-gnome    0.5    0     overview -           40 16   GNOME    GNOME_Shell  gnome-shell
-xfce     0.5    0     menu     xfce4-panel 15 13   XFCE     Xfce         xfwm4,xfce4-panel
-mate     0.5    0     menu     mate-panel  15 12   MATE     MATE         marco,mate-panel
-plasma   0.5    0.02  menu     plasmashell 22 778  KDE      KDE_Plasma   plasma-workspace
-cinnamon 0.5    0     cinnamon -           17 780  X-Cinnamon Cinnamon   cinnamon
+# name   settle enter answer   class       first   desktop  label        packages          services
+gnome    0.5    0     overview -           40 16   GNOME    GNOME_Shell  gnome-shell       -
+xfce     0.5    0     menu     xfce4-panel 15 13   XFCE     Xfce         xfwm4,xfce4-panel org.xfce.Xfconf
+mate     0.5    0     menu     mate-panel  15 12   MATE     MATE         marco,mate-panel  org.mate.panel.applet.ClockAppletFactory,org.mate.panel.applet.NotificationAreaAppletFactory,org.mate.panel.applet.WnckletFactory
+plasma   0.5    0.02  menu     plasmashell 22 778  KDE      KDE_Plasma   plasma-workspace  org.kde.kglobalaccel,org.kde.kded5
+cinnamon 0.5    0     cinnamon -           17 780  X-Cinnamon Cinnamon   cinnamon          -
 TABLE
 }
 
 # Reads the chosen session's row into WM_SETTLE, WM_ENTER, SESSION_ANSWER, SESSION_CLASS,
-# SESSION_FIRST_X, SESSION_FIRST_Y and SESSION_DESKTOP.
+# SESSION_FIRST_X, SESSION_FIRST_Y and SESSION_DESKTOP, and adds its services to
+# E2E_BUS_SERVICES.
 e2e_session_read() {
+    local services
     e2e_table_row e2e_session_table session
     read -r _ WM_SETTLE WM_ENTER SESSION_ANSWER SESSION_CLASS SESSION_FIRST_X SESSION_FIRST_Y \
-        SESSION_DESKTOP _ <<<"$E2E_ROW"
+        SESSION_DESKTOP _ _ services <<<"$E2E_ROW"
+    [ "$services" = - ] || E2E_BUS_SERVICES+=(${services//,/ })
 }
 
-# Starts a D-Bus daemon of the session kind and prints its address; it ends with the test.
+# The D-Bus services that the test's buses start on demand: dconf's, which keeps the settings
+# (gsettings) in the test's own home, and the accessibility bus, which GNOME Shell asks for and
+# screen readers read through. No other: what a desktop's packages install for activation (its
+# input method, its portals, whose document portal mounts its file system in the runtime
+# folder) would start from any desktop here and outlive the test.
+E2E_BUS_SERVICES=(ca.desrt.dconf org.a11y.Bus)
+
+# Writes the configuration of the test's session buses into E2E_BUS_CONFIG: a session bus
+# whose services are only those of E2E_BUS_SERVICES, listening in the test's work folder.
+e2e_bus_config() {
+    local dir=$E2E_WORK/bus name
+    E2E_BUS_CONFIG=$dir/session.conf
+    if [ ! -f "$E2E_BUS_CONFIG" ]; then
+        mkdir -p "$dir/services"
+        for name in "${E2E_BUS_SERVICES[@]}"; do
+            cp "/usr/share/dbus-1/services/$name.service" "$dir/services/" ||
+                fail "the D-Bus service $name is not installed"
+        done
+        cat >"$E2E_BUS_CONFIG" <<CONFIG
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$dir</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$dir/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+  <limit name="service_start_timeout">120000</limit>
+  <limit name="auth_timeout">240000</limit>
+  <limit name="max_completed_connections">100000</limit>
+  <limit name="max_incomplete_connections">10000</limit>
+  <limit name="max_connections_per_user">100000</limit>
+  <limit name="max_pending_service_starts">10000</limit>
+  <limit name="max_names_per_connection">50000</limit>
+  <limit name="max_match_rules_per_connection">50000</limit>
+  <limit name="max_replies_per_connection">50000</limit>
+</busconfig>
+CONFIG
+    fi
+}
+
+# Starts a D-Bus daemon of the test's own session kind and sets the variable named by $1 to
+# its address (exported); it ends with the test. Its log, in the work folder, names every
+# service it started.
 start_bus() {
-    local out
-    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no D-Bus daemon"
-    E2E_PIDS+=("$(sed -n 2p <<<"$out")")
-    sed -n 1p <<<"$out"
+    local log=$E2E_WORK/bus/$1.log
+    e2e_bus_config
+    dbus-daemon --config-file="$E2E_BUS_CONFIG" --nofork --print-address=5 5>"$log.address" 2>"$log" &
+    E2E_PIDS+=($!)
+    wait_for 100 test -s "$log.address" || fail "no D-Bus daemon: $(cat "$log")"
+    export "$1=$(head -n 1 "$log.address")"
 }
 
 # The first work area the desktop publishes, "X Y WIDTH HEIGHT", or nothing.
@@ -208,21 +267,18 @@ start_session() {
     start_x_server
     export XDG_CONFIG_HOME="$HOME/.config" XDG_CURRENT_DESKTOP=$SESSION_DESKTOP \
         XDG_SESSION_TYPE=x11
-    DBUS_SESSION_BUS_ADDRESS=$(start_bus)
-    export DBUS_SESSION_BUS_ADDRESS
+    start_bus DBUS_SESSION_BUS_ADDRESS
     local started=$SECONDS
     case $E2E_WM in
     cinnamon)
         # Cinnamon, like GNOME Shell, dies at start without a system bus.
-        DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
-        export DBUS_SYSTEM_BUS_ADDRESS
+        start_bus DBUS_SYSTEM_BUS_ADDRESS
         setsid cinnamon --replace >"$E2E_WORK/wm.log" 2>&1 &
         E2E_GROUPS+=($!)
         ;;
     gnome)
         # GNOME Shell dies at start without a system bus; a private bus stands in for it.
-        DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
-        export DBUS_SYSTEM_BUS_ADDRESS
+        start_bus DBUS_SYSTEM_BUS_ADDRESS
         # It greets a session of root, as the tests run, with a notice across the top of the
         # screen that stays, over every window, for as long as the user is idle. Its banners are
         # turned off, as any user can.
@@ -306,9 +362,8 @@ start_nested_gnome_session() {
     e2e_session_read
     start_x_server
     export XDG_CONFIG_HOME="$HOME/.config" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
-    DBUS_SESSION_BUS_ADDRESS=$(start_bus)
-    DBUS_SYSTEM_BUS_ADDRESS=$(start_bus)
-    export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
+    start_bus DBUS_SESSION_BUS_ADDRESS
+    start_bus DBUS_SYSTEM_BUS_ADDRESS
     gsettings set org.gnome.desktop.notifications show-banners false ||
         fail "cannot turn GNOME's banners off"
     local started=$SECONDS

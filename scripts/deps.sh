@@ -9,7 +9,7 @@ set -euo pipefail
 run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n) # the translations, and Qt's own
 test_packages=(
-    xvfb openbox xdotool xclip x11-utils wmctrl    # a private desktop to drive the real program
+    xvfb xauth openbox xdotool xclip x11-utils wmctrl # a private desktop to drive the real program
     clang-format                                    # the sources' format
     libbenchmark-dev                                # the benchmarks are built with the tests
     desktop-file-utils appstream dpkg-dev file      # the install and the Debian package
@@ -27,6 +27,9 @@ test_packages=(
     python3-xlib util-linux                         # readers that break the rules, prlimit
     locales-all python3-pyatspi at-spi2-core        # other languages, read as a screen reader does
     clang libclang-rt-14-dev                        # the fuzzers: clang and libFuzzer
+    ibus ibus-gtk ibus-gtk3 ibus-gtk4               # what a GNOME desktop installs beside the
+    xdg-desktop-portal xdg-desktop-portal-gtk       # shell: its input method and its portals,
+    xdg-desktop-portal-gnome                        # which the tests must keep out of their way
 )
 desktop_packages=(
     icewm fluxbox i3-wm               # further window managers

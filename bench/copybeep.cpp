@@ -35,6 +35,10 @@ public:
     void PrepareStripWindow(QWidget* window) override { m_real.PrepareStripWindow(window); }
     void SetTopMost(QWidget* window, bool onTop) override { m_real.SetTopMost(window, onTop); }
     QList<ScreenArea> Screens() override { return m_real.Screens(); }
+    void WatchWorkAreas(std::function<void()> changed) override
+    {
+        m_real.WatchWorkAreas(std::move(changed));
+    }
     void BeginKeyboardPick(QWidget*) override {}
     void EndKeyboardPick() override {}
     void ShowPopupMenu(QMenu*, QPointF) override {}

@@ -15,6 +15,7 @@ public:
     void PrepareStripWindow(QWidget*) override {}
     void SetTopMost(QWidget*, bool) override {}
     QList<ScreenArea> Screens() override { return {{{0, 0, 19200, 12000}, {0, 0, 19200, 12000}}}; }
+    void WatchWorkAreas(std::function<void()>) override {}
     void BeginKeyboardPick(QWidget*) override {}
     void EndKeyboardPick() override {}
     void ShowPopupMenu(QMenu*, QPointF) override {}

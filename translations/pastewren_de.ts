@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>Nicht belegt</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>Noch keine Textbausteine: Speichern Sie .txt-Dateien im Ordner „Snippets“.</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>Der Ordner „Templates“ antwortet nicht.</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>Diese Vorlage konnte nicht gelesen werden: Der Ordner „Templates“ antwortet nicht.</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>Keine Vorlage passt zu „%1“.</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>Noch keine Vorlagen: Speichern Sie .txt-Dateien im Ordner „Templates“ (Rechtsklick auf die Leiste, Ordner „Templates“).</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>Diese Vorlage ist zu groß zum Kopieren: Sie hat %1, und Pastewren kopiert höchstens %2.</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>Nicht gelesen: Der Ordner „Templates“ antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>Zu groß zum Kopieren: %1 (höchstens %2).</translation>
     </message>
 </context>
 <context>

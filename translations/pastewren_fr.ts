@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 Gio</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 Tio</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 Pio</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 Eio</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>Non défini</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>Aucun fragment pour l’instant&#xa0;: enregistrez des fichiers .txt dans le dossier «&#xa0;Snippets&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>Le dossier «&#xa0;Templates&#xa0;» ne répond pas.</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>Ce modèle n’a pas pu être lu&#xa0;: le dossier «&#xa0;Templates&#xa0;» ne répond pas.</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>Aucun modèle ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>Aucun modèle pour l’instant&#xa0;: enregistrez des fichiers .txt dans le dossier «&#xa0;Templates&#xa0;» (clic droit sur la barre, Dossier «&#xa0;Templates&#xa0;»).</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>Ce modèle est trop volumineux pour être copié&#xa0;: il fait %1, et Pastewren copie au plus %2.</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>Non lu&#xa0;: le dossier «&#xa0;Templates&#xa0;» ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>Trop volumineux pour être copié&#xa0;: %1 (au plus %2).</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>Non impostato</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>Ancora nessun frammento: salva file .txt nella cartella «Snippets».</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>La cartella «Templates» non risponde.</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>Impossibile leggere questo modello: la cartella «Templates» non risponde.</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>Nessun modello corrisponde a «%1».</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>Ancora nessun modello: salva file .txt nella cartella «Templates» (clic destro sulla barra, Cartella «Templates»).</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>Questo modello è troppo grande per essere copiato: è di %1, e Pastewren copia al massimo %2.</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>Non letto: la cartella «Templates» non risponde.</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>Troppo grande per essere copiato: %1 (al massimo %2).</translation>
     </message>
 </context>
 <context>

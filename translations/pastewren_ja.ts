@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>未設定</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>スニペットはまだありません。Snippets フォルダーに .txt ファイルを保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>Templates フォルダーが応答しません。</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>このテンプレートを読み込めませんでした。Templates フォルダーが応答しません。</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>「%1」に一致するテンプレートはありません。</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>テンプレートはまだありません。Templates フォルダーに .txt ファイルを保存してください (帯を右クリックして「Templates フォルダー」)。</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>このテンプレートは大きすぎるためコピーできません。サイズは %1 で、Pastewren がコピーできるのは %2 までです。</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>読み込めません。Templates フォルダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>大きすぎるためコピーできません: %1 (上限 %2)。</translation>
     </message>
 </context>
 <context>
@@ -151,7 +186,7 @@
     </message>
     <message>
         <source>Are you sure you wish to exit?</source>
-        <translation>Pastewren を終了してもよろしいですか?</translation>
+        <translation>Pastewren を終了してもよろしいですか？</translation>
     </message>
     <message>
         <source>Are you sure?</source>

@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>Niet ingesteld</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>Nog geen tekstblokken: sla .txt-bestanden op in de map ‘Snippets’.</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>De map ‘Templates’ reageert niet.</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>Dit sjabloon kon niet worden gelezen: de map ‘Templates’ reageert niet.</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>Geen sjabloon komt overeen met ‘%1’.</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>Nog geen sjablonen: sla .txt-bestanden op in de map ‘Templates’ (rechtsklik op de balk, Map ‘Templates’).</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>Dit sjabloon is te groot om te kopiëren: het is %1, en Pastewren kopieert hoogstens %2.</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>Niet gelezen: de map ‘Templates’ reageert niet.</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>Te groot om te kopiëren: %1 (hoogstens %2).</translation>
     </message>
 </context>
 <context>

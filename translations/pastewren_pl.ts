@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>Nieustawiony</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>Nie ma jeszcze fragmentów: zapisz pliki .txt w folderze „Snippets”.</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>Folder „Templates” nie odpowiada.</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>Nie można odczytać tego szablonu: folder „Templates” nie odpowiada.</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>Żaden szablon nie pasuje do „%1”.</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>Nie ma jeszcze szablonów: zapisz pliki .txt w folderze „Templates” (kliknij pasek prawym przyciskiem, Folder „Templates”).</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>Ten szablon jest za duży do skopiowania: ma %1, a Pastewren kopiuje najwyżej %2.</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>Nie odczytano: folder „Templates” nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>Za duży do skopiowania: %1 (najwyżej %2).</translation>
     </message>
 </context>
 <context>

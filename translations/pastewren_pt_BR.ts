@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>Não definido</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>Ainda não há trechos: salve arquivos .txt na pasta “Snippets”.</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>A pasta “Templates” não está respondendo.</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>Não foi possível ler este modelo: a pasta “Templates” não está respondendo.</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>Nenhum modelo corresponde a “%1”.</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>Ainda não há modelos: salve arquivos .txt na pasta “Templates” (clique com o botão direito na barra, Pasta “Templates”).</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>Este modelo é grande demais para copiar: tem %1, e o Pastewren copia no máximo %2.</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>Não lido: a pasta “Templates” não está respondendo.</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>Grande demais para copiar: %1 (no máximo %2).</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 ГиБ</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 ТиБ</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 ПиБ</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 ЭиБ</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>Не задано</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>Фрагментов пока нет: сохраните файлы .txt в папке «Snippets».</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>Папка «Templates» не отвечает.</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>Не удалось прочитать этот шаблон: папка «Templates» не отвечает.</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>Нет шаблонов, подходящих под «%1».</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>Шаблонов пока нет: сохраните файлы .txt в папке «Templates» (щёлкните по полосе правой кнопкой и выберите «Папка „Templates“»).</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>Этот шаблон слишком велик для копирования: его размер %1, а Pastewren копирует не более %2.</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>Не прочитан: папка «Templates» не отвечает.</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>Слишком велик для копирования: %1 (не более %2).</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,37 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -69,6 +100,10 @@
         <source>Not Set</source>
         <translation>未设置</translation>
     </message>
+    <message>
+        <source>No snippets yet: save .txt files in the Snippets folder.</source>
+        <translation>还没有片段：请将 .txt 文件保存到 Snippets 文件夹中。</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::SnippetList</name>
@@ -96,10 +131,6 @@
         <translation>Templates 文件夹没有响应。</translation>
     </message>
     <message>
-        <source>This template could not be read: the Templates folder is not answering.</source>
-        <translation>无法读取此模板：Templates 文件夹没有响应。</translation>
-    </message>
-    <message>
         <source>No template matches “%1”.</source>
         <translation>没有与“%1”匹配的模板。</translation>
     </message>
@@ -108,8 +139,12 @@
         <translation>还没有模板：请将 .txt 文件保存到 Templates 文件夹中（右键单击长条，选择“Templates 文件夹”）。</translation>
     </message>
     <message>
-        <source>This template is too large to copy: it is %1, and Pastewren copies at most %2.</source>
-        <translation>此模板太大，无法复制：它有 %1，而 Pastewren 最多复制 %2。</translation>
+        <source>Not read: the Templates folder is not answering.</source>
+        <translation>未读取：Templates 文件夹没有响应。</translation>
+    </message>
+    <message>
+        <source>Too large to copy: %1 (at most %2).</source>
+        <translation>太大，无法复制：%1（最多 %2）。</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,7 @@ struct LibraryReader::Answer {
     LibraryLocation location;
     LibraryListing listing;
     EntryContent content;
-    bool exists = false;
+    QString helpFile;    // the first of the help's places that holds a file; empty for none
     bool failed = false; // the job threw: nothing it gave counts
 };
 
@@ -224,7 +224,12 @@ void LibraryReader::Dispatch(Folder folder, Lane& lane)
                 access->Ensure(path);
                 break;
             case Kind::CheckHelpFile:
-                answer.exists = access->FileExists(HelpFilePath(programFolder));
+                for (const QString& candidate : HelpFileCandidates(programFolder)) {
+                    if (access->FileExists(candidate)) {
+                        answer.helpFile = candidate;
+                        break;
+                    }
+                }
                 break;
             }
         } catch (...) {
@@ -278,7 +283,7 @@ void LibraryReader::Receive(Folder folder, const Answer& answer)
         break;
     case Kind::CheckHelpFile:
         if (!late)
-            emit helpFileChecked(answer.id, answer.exists);
+            emit helpFileChecked(answer.id, answer.helpFile);
         break;
     }
     Dispatch(folder);

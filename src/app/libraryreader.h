@@ -80,7 +80,8 @@ signals:
     // The file is larger than the largest that is read: not a byte of it was read.
     void entryTooLarge(quint64 request, qint64 size, qint64 largest);
     void ensured(quint64 request);
-    void helpFileChecked(quint64 request, bool exists);
+    // The help file found, or an empty path where there is none.
+    void helpFileChecked(quint64 request, const QString& helpFile);
     // The request was not answered within the patience; its answer, if it ever comes, is dropped.
     void timedOut(quint64 request);
 

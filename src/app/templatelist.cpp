@@ -43,7 +43,8 @@ QString TemplateList::NotAnsweringLine()
 
 QString TemplateList::NotReadText()
 {
-    return tr("This template could not be read: the Templates folder is not answering.");
+    // Shown in the template field, which has room for one short line.
+    return tr("Not read: the Templates folder is not answering.");
 }
 
 QString TemplateList::NoMatchLine(const QString& typed)
@@ -59,8 +60,9 @@ QString TemplateList::NoTemplatesLine()
 
 QString TemplateList::TooLargeText(qint64 size, qint64 largest)
 {
-    return tr("This template is too large to copy: it is %1, and Pastewren copies at most %2.")
-        .arg(DataSizeText(size), DataSizeText(largest));
+    // Shown in the template field, which has room for one short line; the message for a snippet
+    // says it at length.
+    return tr("Too large to copy: %1 (at most %2).").arg(DataSizeText(size), DataSizeText(largest));
 }
 
 // ---- The listing ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -54,6 +55,10 @@ public:
     // Every screen in the virtual desktop, in twips, the primary screen first: its whole area
     // and its work area as the desktop has it now (panels, docks and monitors come and go).
     virtual QList<ScreenArea> Screens() = 0;
+    // Calls back whenever a screen's work area may have changed: a panel that appears, moves or
+    // goes, a monitor plugged in or out. A desktop's shell may publish its panels seconds after
+    // the strip has started.
+    virtual void WatchWorkAreas(std::function<void()> changed) = 0;
 
     // The template list is about to open at the user's key (pastewren --pick) rather than a
     // click: its keys must reach it, while the program the user types in keeps the focus, or

@@ -2,6 +2,7 @@
 
 #include "platform/keyboardpick.h"
 #include "platform/nativeplatform.h"
+#include "rules/dialogplace.h"
 #include "rules/twips.h"
 
 #include <QApplication>
@@ -12,6 +13,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QTimer>
 #include <QWindow>
 
@@ -28,7 +33,24 @@ class KeeperLink {}; // the system keeps the clipboard itself
 
 namespace pastewren {
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform()
+{
+    // A session manager that saves the running programs at logout (xfce4-session does) would
+    // start this strip again at the next login, beside the one Start at Login starts: one more
+    // strip at every login, which unticking Start at Login would not stop. Start at Login is the
+    // one way the strip comes back, so the session is told never to restart it, and nothing is
+    // saved for it.
+#if QT_CONFIG(sessionmanager)
+    const auto restartNever = [](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+    };
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, restartNever,
+                     Qt::DirectConnection);
+    QObject::connect(qApp, &QGuiApplication::saveStateRequest, qApp, restartNever,
+                     Qt::DirectConnection);
+#endif
+}
+
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::AllowProgramAsKeeper()
@@ -181,6 +203,29 @@ QList<ScreenArea> QtPlatform::Screens()
     return areas;
 }
 
+void QtPlatform::WatchWorkAreas(std::function<void()> changed)
+{
+    // Qt follows the desktop's work area (_NET_WORKAREA on X11, the system's on Windows) into
+    // each screen's available geometry; the strip reads the areas afresh when told.
+    auto watchScreen = [changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, qApp,
+                         [changed](const QRect&) { changed(); });
+        QObject::connect(screen, &QScreen::geometryChanged, qApp,
+                         [changed](const QRect&) { changed(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp,
+                     [changed, watchScreen](QScreen* screen) {
+                         watchScreen(screen);
+                         changed();
+                     });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp,
+                     [changed](QScreen*) { changed(); });
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, qApp,
+                     [changed](QScreen*) { changed(); });
+}
+
 void QtPlatform::BeginKeyboardPick(QWidget* list)
 {
     if (!m_keyboardPick)
@@ -199,6 +244,28 @@ void QtPlatform::ShowPopupMenu(QMenu* menu, QPointF at)
     menu->exec(QPoint(TwipsToPixels(at.x()), TwipsToPixels(at.y())));
 }
 
+void QtPlatform::PlaceBesideStrip(QWidget& dialog, const QWidget& strip)
+{
+    // The dialog's frame is not known before it is shown: a title bar of the style's height and
+    // a thin border stand in for it. Its size is what its layout asks for.
+    dialog.ensurePolished();
+    const QSize content = dialog.sizeHint();
+    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const int border = 4;
+    const QSizeF frame(PixelsToTwips(content.width() + 2 * border),
+                       PixelsToTwips(content.height() + titleBar + 2 * border));
+    const QRect stripPixels = strip.frameGeometry();
+    const TwipRect stripFrame = ToTwips(stripPixels);
+    const QList<ScreenArea> screens = Screens();
+    const QPointF centre(PixelsToTwips(stripPixels.center().x()),
+                         PixelsToTwips(stripPixels.center().y()));
+    const TwipRect work = screens[ChooseScreen(screens, centre)].work;
+    const QPointF at = PlaceDialog(stripFrame, frame, work);
+    // A placed window keeps its place: Qt no longer centres it over the strip, and the window
+    // manager is told that the program chose it.
+    dialog.move(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
+}
+
 MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, const QString& title,
                                       MessageButtons buttons, MessageIcon icon)
 {
@@ -212,6 +279,8 @@ MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, const
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     }
+    if (owner)
+        PlaceBesideStrip(box, *owner);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;

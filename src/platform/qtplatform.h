@@ -31,6 +31,7 @@ public:
     void PrepareStripWindow(QWidget* window) override;
     void SetTopMost(QWidget* window, bool onTop) override;
     QList<ScreenArea> Screens() override;
+    void WatchWorkAreas(std::function<void()> changed) override;
 
     void BeginKeyboardPick(QWidget* list) override;
     void EndKeyboardPick() override;
@@ -49,6 +50,8 @@ private:
     // Whether the clipboard keeper owns what the strip copies: on X11, where a selection lives
     // in its owner, rather than Qt's clipboard, which would lose it with the program.
     bool KeeperOwnsClipboard() const;
+    // Puts a dialog of the strip where its title bar can be seen and dragged.
+    void PlaceBesideStrip(QWidget& dialog, const QWidget& strip);
     // The link to the keeper, made at the first text handed over.
     native::KeeperLink& Keeper();
 

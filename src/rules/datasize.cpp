@@ -1,27 +1,43 @@
 #include "rules/datasize.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
-#include <algorithm>
-#include <climits>
+#include <array>
 
 namespace pastewren {
 
+namespace {
+
+// The units, each with its number, in the user's language: QLocale gives the Latin "MiB" in
+// every language, where Russian writes "МиБ" and French "Mio".
+constexpr std::array<const char*, 7> kUnits{
+    QT_TRANSLATE_NOOP("DataSize", "%1 bytes"), QT_TRANSLATE_NOOP("DataSize", "%1 KiB"),
+    QT_TRANSLATE_NOOP("DataSize", "%1 MiB"),   QT_TRANSLATE_NOOP("DataSize", "%1 GiB"),
+    QT_TRANSLATE_NOOP("DataSize", "%1 TiB"),   QT_TRANSLATE_NOOP("DataSize", "%1 PiB"),
+    QT_TRANSLATE_NOOP("DataSize", "%1 EiB")};
+
+} // namespace
+
 QString DataSizeText(qint64 bytes)
 {
-    // The unit QLocale chooses: the largest power of 1024 the size reaches.
+    // The largest power of 1024 the size reaches.
     int power = 0;
     while (power < 6 && bytes >= (qint64(1) << (10 * (power + 1))))
         ++power;
-    const qint64 unit = qint64(1) << (10 * power);
-    if (bytes % unit == 0)
-        return QLocale().formattedDataSize(bytes, 0);
-    // The next tenth of the unit up, as a number of bytes that QLocale rounds to that tenth.
-    // Unsigned: ten times a remainder of up to an exbibyte does not fit a signed number.
-    const quint64 u = quint64(unit);
-    const quint64 tenths = quint64(bytes) / u * 10 + (quint64(bytes) % u * 10 + u - 1) / u;
-    const quint64 roundedUp = tenths / 10 * u + (tenths % 10 * u + 9) / 10;
-    return QLocale().formattedDataSize(qint64(std::min<quint64>(roundedUp, quint64(LLONG_MAX))), 1);
+    const quint64 unit = quint64(1) << (10 * power);
+    const QLocale locale;
+    QString number;
+    if (quint64(bytes) % unit == 0) {
+        number = locale.toString(bytes / qint64(unit));
+    } else {
+        // The next tenth of the unit up. Unsigned: ten times a remainder of up to an exbibyte
+        // does not fit a signed number.
+        const quint64 tenths =
+            quint64(bytes) / unit * 10 + (quint64(bytes) % unit * 10 + unit - 1) / unit;
+        number = locale.toString(double(tenths) / 10, 'f', 1);
+    }
+    return QCoreApplication::translate("DataSize", kUnits[std::size_t(power)]).arg(number);
 }
 
 } // namespace pastewren

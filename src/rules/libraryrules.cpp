@@ -30,9 +30,19 @@ QString SnippetsFolder(const QString& root)
     return Join(root, QStringLiteral("Snippets"));
 }
 
-QString HelpFilePath(const QString& programFolder)
+QStringList HelpFileCandidates(const QString& programFolder)
 {
-    return Join(programFolder, QStringLiteral("Pastewren Help.hlp"));
+    const QString page = QStringLiteral("pastewren-help.html");
+    QStringList candidates{Join(programFolder, QStringLiteral("Pastewren Help.hlp")),
+                           Join(programFolder, page)};
+#if defined(PASTEWREN_INSTALLED_HELP_FOLDER)
+    // The documentation folder as seen from the program's own, so that a package installed
+    // under another prefix finds it too.
+    candidates << QDir::toNativeSeparators(
+        QDir::cleanPath(QDir::fromNativeSeparators(programFolder) +
+                        QStringLiteral("/" PASTEWREN_INSTALLED_HELP_FOLDER "/") + page));
+#endif
+    return candidates;
 }
 
 bool IsLibraryFileName(QStringView fileName)

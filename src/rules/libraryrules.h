@@ -16,10 +16,15 @@ namespace pastewren {
 // never read at all. No one pastes more: text editors grow slow on texts far smaller.
 inline constexpr qint64 kLargestLibraryFile = qint64(128) * 1024 * 1024;
 
-// The two library folders and the help file sit in fixed places under their root folder.
+// The two library folders sit in fixed places under their root folder.
 QString TemplatesFolder(const QString& root);
 QString SnippetsFolder(const QString& root);
-QString HelpFilePath(const QString& programFolder);
+
+// Where the help is looked for, in this order: a Windows Help file beside the program, for a user
+// who still keeps one there (Windows no longer opens that format itself); the help page beside
+// the program, as a portable copy carries it; and the help page in the documentation folder of
+// an installed program, found from the program's folder.
+QStringList HelpFileCandidates(const QString& programFolder);
 
 // A library file is any name matching "*.txt", whatever the letter case; ".txt" alone counts.
 bool IsLibraryFileName(QStringView fileName);

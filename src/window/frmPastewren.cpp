@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 namespace pastewren {
@@ -82,6 +83,12 @@ void frmPastewren::Form_Load()
     move(TwipsToPixels(start.left), TwipsToPixels(start.top));
     picCaption->DrawText(QStringLiteral("Pastewren by KZ"));
     m_platform.SetTopMost(this, true);
+    // A desktop's panels may take their room only after the strip has started (GNOME Shell
+    // publishes its top bar's seconds into a login): the start place follows them.
+    m_platform.WatchWorkAreas([form = QPointer<frmPastewren>(this)] {
+        if (form)
+            form->Form_WorkAreaChange();
+    });
     m_library->Locate();
     RefreshTemplateList();
     if (m_startAtLogin)
@@ -117,7 +124,10 @@ void frmPastewren::Form_MouseMove(const PointerAt& at)
     const QPointF origin = at.WindowOrigin();
     const double left = origin.x() + (at.inWindow.x() - sngGrabX);
     const double top = origin.y() + (at.inWindow.y() - sngGrabY);
-    move(TwipsToPixels(left), TwipsToPixels(top));
+    const QPoint to(TwipsToPixels(left), TwipsToPixels(top));
+    if (to != pos())
+        m_movedByUser = true;
+    move(to);
 }
 
 void frmPastewren::Form_MouseUp(Qt::MouseButton button, const PointerAt& at)
@@ -137,6 +147,27 @@ void frmPastewren::Form_DblClick(const PointerAt& at)
         return;
     const TwipRect frame = Frame();
     SetFrame(CollapseOrExpand(frame, WorkAreaAt(at.onScreen), Measures(), lngFullWidth));
+}
+
+void frmPastewren::Form_WorkAreaChange()
+{
+    if (blnDragging)
+        return; // the release applies the limits of the area as it is then
+    const QList<ScreenArea> screens = m_platform.Screens();
+    if (screens.isEmpty())
+        return;
+    const TwipRect frame = Frame();
+    TwipRect placed = frame;
+    if (!m_movedByUser) {
+        const TwipRect start = PlaceAtStart(kStartFrame, screens);
+        placed.left = start.left;
+        placed.top = start.top;
+    } else {
+        const QPointF centre(frame.left + frame.width / 2, frame.top + frame.height / 2);
+        placed = ApplyEdgeLimits(frame, screens[ChooseScreen(screens, centre)].work, Measures());
+    }
+    if (placed != frame)
+        SetFrame(placed);
 }
 
 void frmPastewren::Form_Pick()
@@ -262,13 +293,12 @@ void frmPastewren::OnEnsured(quint64 request)
         {this, QStringLiteral("Open"), TemplatesFolder(), QString(), TemplatesFolder(), 1});
 }
 
-void frmPastewren::OnHelpFileChecked(quint64 request, bool exists)
+void frmPastewren::OnHelpFileChecked(quint64 request, const QString& helpFile)
 {
     if (request != m_helpFileChecked)
         return;
     m_helpFileChecked = 0;
-    const QString helpFile = HelpFilePath(m_library->FolderPath(LibraryReader::Folder::Program));
-    if (!exists) {
+    if (helpFile.isEmpty()) {
         m_platform.ShowMessage(this,
                                tr("The Pastewren Help file is missing from the program folder. "
                                   "Cannot continue."),

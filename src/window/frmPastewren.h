@@ -55,6 +55,9 @@ public:
     void Form_MouseMove(const PointerAt& at);
     void Form_MouseUp(Qt::MouseButton button, const PointerAt& at);
     void Form_DblClick(const PointerAt& at);
+    // A screen's work area changed: until the user has moved the strip, it keeps to its start
+    // place in the new area; once moved, it stays where the user left it, kept reachable.
+    void Form_WorkAreaChange();
     // The user asked for the template list from the keyboard (pastewren --pick): it opens ready
     // for typing, Enter copies the highlighted template at once, and the keyboard goes back to
     // the program the user types in when it closes.
@@ -141,7 +144,7 @@ private:
     void OnSnippetTooLarge(const QString& name, qint64 size, qint64 largest);
     void OnTimedOut(quint64 request);
     void OnEnsured(quint64 request);
-    void OnHelpFileChecked(quint64 request, bool exists);
+    void OnHelpFileChecked(quint64 request, const QString& helpFile);
     void ShowFolderNotAnswering(LibraryReader::Folder folder);
     void ShowStartAtLoginFailed(bool on, const AutostartFailure& failure);
     void SetFrame(const TwipRect& frame);
@@ -158,6 +161,8 @@ private:
     quint64 m_helpFileChecked = 0;
     bool m_activated = false;
     bool m_positionConfirmed = false;
+    // The user has dragged the strip: their place stands from then on.
+    bool m_movedByUser = false;
 };
 
 } // namespace pastewren

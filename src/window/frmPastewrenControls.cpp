@@ -59,6 +59,9 @@ void frmPastewren::CreateControls()
     setObjectName(QStringLiteral("frmPastewren"));
     setWindowTitle(QStringLiteral("Pastewren"));
     setWindowIcon(PictureIcon(Picture::ProgramIcon));
+    // Qt shows tooltips only in the active window, and the strip leaves the focus, and so the
+    // activation, to the program the user types in: its buttons' names would never show.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFixedSize(TwipsToPixels(kStartFrame.width), TwipsToPixels(kStartFrame.height));
     move(TwipsToPixels(kStartFrame.left), TwipsToPixels(kStartFrame.top));
 

@@ -38,6 +38,11 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
     mnuSnippetsNotice->setObjectName(QStringLiteral("mnuSnippetsNotice"));
     mnuSnippetsNotice->setEnabled(false);
     mnuSnippetsNotice->setVisible(false);
+    mnuSnippetsHint =
+        mnuSnippets->addAction(tr("No snippets yet: save .txt files in the Snippets folder."));
+    mnuSnippetsHint->setObjectName(QStringLiteral("mnuSnippetsHint"));
+    mnuSnippetsHint->setEnabled(false);
+    mnuSnippetsHint->setVisible(false);
     for (int i = 0; i < kSlotCount; ++i) {
         QAction* slot = mnuSnippets->addAction(QStringLiteral("%1.").arg(i + 1));
         slot->setObjectName(QStringLiteral("mnuSnippet(%1)").arg(i));
@@ -68,11 +73,13 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
 void PopupMenu::FillSnippetSlots(const QStringList& names)
 {
     mnuSnippetsNotice->setVisible(false);
+    mnuSnippetsHint->setVisible(names.isEmpty());
     m_names = names;
     for (int i = 0; i < kSlotCount; ++i) {
         const bool set = i < names.size();
         mnuSnippet[i]->setText(set ? MenuCaption(names[i]) : tr("Not Set"));
         mnuSnippet[i]->setEnabled(set);
+        mnuSnippet[i]->setVisible(true);
     }
     // The items beyond the slots are made only when "More" is opened: a folder of thousands of
     // snippets must not slow down every right press.
@@ -83,8 +90,13 @@ void PopupMenu::FillSnippetSlots(const QStringList& names)
 
 void PopupMenu::ShowNotAnswering()
 {
-    FillSnippetSlots({});
+    // The snippets listed last stay, under the notice, as the template list keeps its names. A
+    // folder that has never answered has none to show, and eight empty slots would read as an
+    // empty folder: there is only the notice.
     mnuSnippetsNotice->setVisible(true);
+    mnuSnippetsHint->setVisible(false);
+    for (QAction* slot : mnuSnippet)
+        slot->setVisible(!m_names.isEmpty());
 }
 
 void PopupMenu::FillMoreSnippets()

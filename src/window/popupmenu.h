@@ -42,6 +42,7 @@ public:
     QMenu* mnuHelp;
     QMenu* mnuSnippets;
     QAction* mnuSnippetsNotice; // greyed; shown only while the folder does not answer
+    QAction* mnuSnippetsHint;   // greyed; says where snippets come from while there are none
     std::array<QAction*, kSlotCount> mnuSnippet{};
     QMenu* mnuMoreSnippets;
     QAction* mnuSnippetsFolder;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
@@ -50,6 +51,13 @@ TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
     txtFind->setAccessibleName(tr("Find a template"));
     txtFind->setClearButtonEnabled(false);
 
+    lblNotice = new QLabel(this);
+    lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice->setWordWrap(true);
+    lblNotice->setContentsMargins(3, 2, 3, 2);
+    lblNotice->setForegroundRole(QPalette::PlaceholderText);
+    lblNotice->hide();
+
     lstTemplates = new QListView(this);
     lstTemplates->setObjectName(QStringLiteral("lstTemplates"));
     lstTemplates->setAccessibleName(tr("Templates"));
@@ -66,7 +74,10 @@ TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
+    // The list sets its own height, from its rows and its notice (Place).
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(txtFind);
+    layout->addWidget(lblNotice);
     layout->addWidget(lstTemplates);
     setFocusProxy(txtFind);
 
@@ -82,7 +93,19 @@ TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
         const int position = m_list.PositionAt(HighlightedRow());
         m_highlighted = position >= 0 ? m_list.Names().at(position) : QString();
     });
+    connect(&list, &QAbstractItemModel::modelReset, this, &TemplateListPopup::ShowNotice);
     connect(&list, &QAbstractItemModel::modelReset, this, &TemplateListPopup::OnListReset);
+}
+
+void TemplateListPopup::ShowNotice()
+{
+    const QString notice = m_list.Notice();
+    lblNotice->setText(notice);
+    lblNotice->setVisible(!notice.isEmpty());
+    // The notice's own row stays in the list, for screen readers and the keys to pass over,
+    // but is shown by the label alone.
+    if (m_list.rowCount() > 0)
+        lstTemplates->setRowHidden(0, m_list.PositionAt(0) < 0);
 }
 
 void TemplateListPopup::Open(bool forPick)
@@ -204,11 +227,18 @@ void TemplateListPopup::hideEvent(QHideEvent* event)
 
 void TemplateListPopup::Place()
 {
-    const int rows = std::clamp(m_list.rowCount(), 1, kVisibleRows);
-    const int rowHeight = m_list.rowCount() > 0 ? lstTemplates->sizeHintForRow(0)
-                                                : lstTemplates->fontMetrics().height();
-    const int height = txtFind->sizeHint().height() + rows * rowHeight +
-                       2 * lstTemplates->frameWidth() + 2 * (frameWidth() + 1);
+    const int names = m_list.rowCount() - (lblNotice->isVisibleTo(this) ? 1 : 0);
+    const int rows = std::clamp(names, 0, kVisibleRows);
+    const int rowHeight = names > 0 ? lstTemplates->sizeHintForRow(m_list.FirstNameRow())
+                                    : lstTemplates->fontMetrics().height();
+    const int margins = 2 * (frameWidth() + 1);
+    const int noticeHeight =
+        lblNotice->isVisibleTo(this) ? lblNotice->heightForWidth(m_chooser->width() - margins) : 0;
+    // Without names the list keeps a row's room where a notice does not fill it.
+    const int listHeight = rows > 0 ? rows * rowHeight + 2 * lstTemplates->frameWidth()
+                                    : (noticeHeight > 0 ? 0 : rowHeight);
+    lstTemplates->setVisible(listHeight > 0);
+    const int height = txtFind->sizeHint().height() + noticeHeight + listHeight + margins;
     const QSize size(m_chooser->width(), height);
     QPoint at = m_chooser->mapToGlobal(QPoint(0, m_chooser->height()));
     // Where there is no room below the chooser, the list opens above it.

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 
+class QLabel;
 class QLineEdit;
 class QListView;
 
@@ -32,6 +33,9 @@ public:
     int HighlightedRow() const;
 
     QLineEdit* txtFind;
+    // What the list has to say (no templates yet, nothing matches, the folder is not answering),
+    // wrapped over as many lines as it takes: a row of the list would cut it off.
+    QLabel* lblNotice;
     QListView* lstTemplates;
 
 signals:
@@ -49,6 +53,7 @@ private:
     void ShowNow();
     void OnTyped(const QString& typed);
     void OnListReset();
+    void ShowNotice();
     void Accept(int row);
     void Highlight(int row);
     void Place();

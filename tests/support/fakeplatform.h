@@ -45,6 +45,8 @@ public:
     // A 1280 x 800 screen without panels; tests give screens with work areas of their own.
     QList<ScreenArea> screens = {
         {{0, 0, 1280 * 15.0, 800 * 15.0}, {0, 0, 1280 * 15.0, 800 * 15.0}}};
+    // Set once the strip watches the work areas: a test calls it after changing screens.
+    std::function<void()> workAreasChanged;
     QString programFolder;
     QString currentDirectory = QStringLiteral("/current/directory");
     bool leavesFocusAlone = true;
@@ -59,6 +61,7 @@ public:
     void PrepareStripWindow(QWidget* window) override;
     void SetTopMost(QWidget* window, bool onTop) override;
     QList<ScreenArea> Screens() override;
+    void WatchWorkAreas(std::function<void()> changed) override { workAreasChanged = changed; }
     void BeginKeyboardPick(QWidget* list) override;
     void EndKeyboardPick() override;
     void ShowPopupMenu(QMenu* menu, QPointF at) override;

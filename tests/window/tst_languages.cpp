@@ -5,6 +5,7 @@
 
 #include "app/templatelist.h"
 #include "app/translations.h"
+#include "rules/datasize.h"
 #include "window/popupmenu.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ private slots:
     void englishWhereNoneMatches_data();
     void englishWhereNoneMatches();
     void germanReadsAsWritten();
+    void sizesInTheLanguagesOwnUnits_data();
+    void sizesInTheLanguagesOwnUnits();
 };
 
 void TestLanguages::everyTranslationIsBuiltIn()
@@ -127,6 +130,43 @@ void TestLanguages::germanReadsAsWritten()
     QCOMPARE(shown.question, QString("Möchten Sie Pastewren wirklich beenden?"));
     QCOMPARE(shown.title, QString("Sind Sie sicher?"));
     QCOMPARE(shown.yes, QString("&Ja"));
+}
+
+void TestLanguages::sizesInTheLanguagesOwnUnits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("limit");  // 128 MiB
+    QTest::addColumn<QString>("overIt"); // a byte more
+    QTest::newRow("English") << "en_US"
+                             << "128 MiB"
+                             << "128.1 MiB";
+    QTest::newRow("German") << "de_DE"
+                            << "128 MiB"
+                            << "128,1 MiB";
+    QTest::newRow("French") << "fr_FR"
+                            << "128 Mio"
+                            << "128,1 Mio";
+    QTest::newRow("Russian, in Cyrillic") << "ru_RU"
+                                          << "128 МиБ"
+                                          << "128,1 МиБ";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "128 MiB"
+                              << "128.1 MiB";
+}
+
+void TestLanguages::sizesInTheLanguagesOwnUnits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, limit);
+    QFETCH(QString, overIt);
+    const auto restore = qScopeGuard([] {
+        InstallTranslations(QLocale("en_US"));
+        QLocale::setDefault(QLocale::system());
+    });
+    InstallTranslations(QLocale(locale));
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(DataSizeText(128 << 20), limit);
+    QCOMPARE(DataSizeText((128 << 20) + 1), overIt);
 }
 
 QTEST_MAIN(TestLanguages)

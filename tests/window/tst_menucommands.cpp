@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pastewren;
@@ -16,6 +19,8 @@ private slots:
     void shellRequests_data();
     void shellRequests();
     void templateFolderIsCreatedBeforeItOpens();
+    void helpOpensTheFirstHelpFound_data();
+    void helpOpensTheFirstHelpFound();
     void missingHelpFileIsReported();
     void aboutBox();
 };
@@ -87,6 +92,52 @@ void TestMenuCommands::templateFolderIsCreatedBeforeItOpens()
     QVERIFY(fx.Settle());
     QVERIFY(QDir(fx.TemplatesFolder()).exists());
     QCOMPARE(fx.platform.shellRequests.size(), 1);
+}
+
+void TestMenuCommands::helpOpensTheFirstHelpFound_data()
+{
+    // Files under a folder that holds the program folder ("bin") and the documentation folder
+    // an installation puts beside it; the help that Help must open.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("opened");
+    const QString page = "bin/pastewren-help.html";
+    const QString installed = "share/doc/pastewren/pastewren-help.html";
+    QTest::newRow("the page beside the program") << QStringList{page} << page;
+    QTest::newRow("a Windows Help file kept there comes first")
+        << QStringList{page, "bin/Pastewren Help.hlp"} << "bin/Pastewren Help.hlp";
+#if !defined(Q_OS_WIN)
+    QTest::newRow("installed: the documentation folder") << QStringList{installed} << installed;
+    QTest::newRow("a page beside the program before the installed one")
+        << QStringList{installed, page} << page;
+#endif
+}
+
+void TestMenuCommands::helpOpensTheFirstHelpFound()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, opened);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString& file : std::as_const(files)) {
+        QVERIFY(QDir(root.path()).mkpath(QFileInfo(file).path()));
+        QFile help(root.filePath(file));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(root.path()).mkpath("bin"));
+    StripFixture fx;
+    frmPastewren& strip =
+        fx.Start(std::make_shared<FileSystemAccess>(LibraryLocation{
+                     QDir::toNativeSeparators(root.filePath("bin")), fx.ProgramFolder()}),
+                 std::chrono::seconds(10));
+    QVERIFY(fx.Settle());
+    strip.mnuPastewrenHelp_Click();
+    QVERIFY(fx.Settle());
+
+    QVERIFY(fx.platform.messages.isEmpty());
+    QCOMPARE(fx.platform.shellRequests.size(), 1);
+    const ShellRequest& request = fx.platform.shellRequests.first();
+    QCOMPARE(request.verb, QString("open"));
+    QCOMPARE(request.file, QDir::toNativeSeparators(root.filePath(opened)));
 }
 
 void TestMenuCommands::missingHelpFileIsReported()

@@ -60,6 +60,7 @@ private slots:
     void startsWhateverTheFoldersDo_data();
     void startsWhateverTheFoldersDo();
     void snippetsMenuSaysSo();
+    void snippetsFolderThatNeverAnsweredShowsTheNoticeAlone();
     void aSnippetNotReadInTimeSaysSo();
     void exitsWhileAReadIsStuck();
 };
@@ -274,10 +275,11 @@ void TestNotAnswering::snippetsMenuSaysSo()
     QVERIFY(shown);
     QCOMPARE(menu.mnuSnippetsNotice->text(), QString("The Snippets folder is not answering."));
     QVERIFY(!menu.mnuSnippetsNotice->isEnabled());
-    for (const QAction* slot : menu.mnuSnippet) {
-        QCOMPARE(slot->text(), QString("Not Set"));
-        QVERIFY(!slot->isEnabled());
-    }
+    // What it listed last stays under the notice, not eight empty slots that read as an empty
+    // folder.
+    QCOMPARE(menu.mnuSnippet[0]->text(), QString("s"));
+    QVERIFY(menu.mnuSnippet[0]->isEnabled());
+    QVERIFY(!menu.mnuSnippetsHint->isVisible());
 
     strip.Library().SetPatience(kNever);
 
@@ -285,6 +287,33 @@ void TestNotAnswering::snippetsMenuSaysSo()
     QVERIFY(fx.Settle());
     QVERIFY(!menu.mnuSnippetsNotice->isVisible());
     QCOMPARE(menu.mnuSnippet[0]->text(), QString("s"));
+}
+
+void TestNotAnswering::snippetsFolderThatNeverAnsweredShowsTheNoticeAlone()
+{
+    auto access = Library();
+    access->Stop(access->Snippets());
+    StripFixture fx;
+    frmPastewren& strip = fx.Start(access, kShort);
+    PopupMenu& menu = *strip.popupMenu;
+    bool shown = false;
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        QTRY_VERIFY(menu.mnuSnippetsNotice->isVisible());
+        for (const QAction* slot : menu.mnuSnippet)
+            QVERIFY(!slot->isVisible());
+        QVERIFY(!menu.mnuSnippetsHint->isVisible());
+        QVERIFY(!menu.mnuMoreSnippets->menuAction()->isVisible());
+        shown = true;
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(shown);
+
+    strip.Library().SetPatience(kNever);
+    access->Resume(access->Snippets());
+    QVERIFY(fx.Settle());
+    QVERIFY(!menu.mnuSnippetsNotice->isVisible());
+    QCOMPARE(menu.mnuSnippet[0]->text(), QString("s"));
+    QVERIFY(menu.mnuSnippet[0]->isVisible());
 }
 
 void TestNotAnswering::aSnippetNotReadInTimeSaysSo()

@@ -171,7 +171,11 @@ void TestPopupMenu::snippetSlots()
             const bool set = !slotCaptions[i].isEmpty();
             QCOMPARE(menu.mnuSnippet[i]->text(), set ? slotCaptions[i] : QString("Not Set"));
             QCOMPARE(menu.mnuSnippet[i]->isEnabled(), set);
+            QVERIFY(menu.mnuSnippet[i]->isVisible());
         }
+        // An empty folder says, above its empty slots, where snippets come from.
+        QCOMPARE(menu.mnuSnippetsHint->isVisible(), slotCaptions[0].isEmpty());
+        QVERIFY(!menu.mnuSnippetsHint->isEnabled());
         QCOMPARE(menu.mnuMoreSnippets->menuAction()->isVisible(), !more.isEmpty());
         emit menu.mnuMoreSnippets->aboutToShow(); // the user opens "More"
         QCOMPARE(Captions(menu.mnuMoreSnippets->actions()), more);

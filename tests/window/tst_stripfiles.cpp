@@ -67,8 +67,7 @@ void TestStripFiles::aTemplateTooLargeToCopy()
         strip.cmdCopy_Click();
     QVERIFY(fx.Settle());
     QCOMPARE(strip.txtComboText->FullText(),
-             QString("This template is too large to copy: it is 1 TiB, and Pastewren copies at "
-                     "most 128 MiB."));
+             QString("Too large to copy: 1 TiB (at most 128 MiB)."));
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);

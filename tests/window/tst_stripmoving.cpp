@@ -31,6 +31,8 @@ struct Mouse {
 
 } // namespace
 
+Q_DECLARE_METATYPE(pastewren::TwipRect)
+
 class TestStripMoving : public QObject {
     Q_OBJECT
 private slots:
@@ -46,6 +48,9 @@ private slots:
     void rightDoubleClickDoesNothing();
     void limitsFollowTheScreenUnderThePointer();
     void limitsFollowTheWorkAreaAsItChanges();
+    void startPlaceFollowsALateWorkArea_data();
+    void startPlaceFollowsALateWorkArea();
+    void movedStripKeepsItsPlaceAsTheWorkAreaChanges();
 };
 
 void TestStripMoving::dragMovesByThePointerDelta_data()
@@ -253,6 +258,77 @@ void TestStripMoving::limitsFollowTheWorkAreaAsItChanges()
     QCOMPARE(strip.pos(), QPoint(64 - 592, 100));
     Mouse{strip.imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
     QCOMPARE(strip.geometry(), QRect(64, 100, 32, 24));
+}
+
+void TestStripMoving::startPlaceFollowsALateWorkArea_data()
+{
+    QTest::addColumn<TwipRect>("work"); // the work area the desktop publishes late
+    QTest::addColumn<QPoint>("place");  // where the strip is then
+    QTest::newRow("a top bar, as GNOME's") << TwipRect{0, 480, 19200, 11520} << QPoint(3, 35);
+    QTest::newRow("a dock at the left") << TwipRect{960, 0, 18240, 12000} << QPoint(67, 3);
+    QTest::newRow("the panel gone again") << TwipRect{0, 0, 19200, 12000} << QPoint(3, 3);
+}
+
+void TestStripMoving::startPlaceFollowsALateWorkArea()
+{
+    QFETCH(TwipRect, work);
+    QFETCH(QPoint, place);
+    StripFixture fx;
+    const TwipRect screen{0, 0, 19200, 12000};
+    // At a login the window manager first publishes the whole screen, and the shell its panels
+    // only later.
+    fx.platform.screens = {{screen, {0, 405, 19200, 11595}}};
+    frmPastewren& strip = fx.Show();
+    QCOMPARE(strip.pos(), QPoint(3, 30));
+    QVERIFY(fx.platform.workAreasChanged);
+
+    fx.platform.screens = {{screen, work}};
+    fx.platform.workAreasChanged();
+    QCOMPARE(strip.pos(), place);
+    QCOMPARE(strip.size(), QSize(714, 24));
+
+    // Folded, it follows the area all the same, and unfolds where it is.
+    Mouse{strip.imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
+    fx.platform.screens = {{screen, {0, 405, 19200, 11595}}};
+    fx.platform.workAreasChanged();
+    QCOMPARE(strip.geometry(), QRect(3, 30, 32, 24));
+    Mouse{strip.imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
+    QCOMPARE(strip.geometry(), QRect(3, 30, 714, 24));
+}
+
+void TestStripMoving::movedStripKeepsItsPlaceAsTheWorkAreaChanges()
+{
+    StripFixture fx;
+    const TwipRect screen{0, 0, 19200, 12000};
+    frmPastewren& strip = fx.Show();
+    Mouse mouse{&strip};
+    const QPoint grip(650, 12);
+
+    // A press and release without a move is no move: the start place still follows.
+    mouse.press(Qt::LeftButton, grip);
+    mouse.release(Qt::LeftButton, grip);
+    fx.platform.screens = {{screen, {0, 480, 19200, 11520}}};
+    fx.platform.workAreasChanged();
+    QCOMPARE(strip.pos(), QPoint(3, 35));
+
+    // Dragged to the middle of the screen, the strip stays there whatever the panels do.
+    mouse.press(Qt::LeftButton, grip);
+    mouse.move(grip + QPoint(300, 300));
+    mouse.release(Qt::LeftButton, grip + QPoint(300, 300));
+    QCOMPARE(strip.pos(), QPoint(303, 335));
+    fx.platform.screens = {{screen, {0, 0, 19200, 12000}}};
+    fx.platform.workAreasChanged();
+    QCOMPARE(strip.pos(), QPoint(303, 335));
+
+    // Dragged to the top, then a panel appears there: pulled out from under it, as a release
+    // would.
+    mouse.press(Qt::LeftButton, grip);
+    mouse.move(grip + QPoint(0, -400));
+    mouse.release(Qt::LeftButton, grip + QPoint(0, -400));
+    QCOMPARE(strip.pos(), QPoint(303, 0));
+    fx.platform.screens = {{screen, {0, 480, 19200, 11520}}};
+    fx.platform.workAreasChanged();
+    QCOMPARE(strip.pos(), QPoint(303, 32));
 }
 
 QTEST_MAIN(TestStripMoving)

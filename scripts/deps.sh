@@ -12,7 +12,8 @@ test_packages=(
     xvfb xauth openbox xdotool xclip x11-utils wmctrl # a private desktop to drive the real program
     clang-format                                    # the sources' format
     libbenchmark-dev                                # the benchmarks are built with the tests
-    desktop-file-utils appstream dpkg-dev file      # the install and the Debian package
+    desktop-file-utils appstream dpkg-dev file      # the install and the Debian package,
+    lintian tidy                                    # checked as Debian checks its own, the guide's HTML
     pulseaudio pulseaudio-utils sox libxcb-xkb-dev  # the beep: a private sound server, X bells,
     xsettingsd                                      # the sound theme in the desktop settings
     libcanberra-pulse sound-theme-freedesktop       # the sound itself

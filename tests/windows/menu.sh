@@ -1,6 +1,20 @@
 # The popup menu under Wine: a snippet, the commands that go through the Windows shell
 # (ShellExecuteW), the messages, Start at Login in the registry, and Exit.
 source "$(dirname "$0")/wine.sh"
+
+# Wine's browser hands a page on to the Linux desktop's opener: a stand-in records what it is
+# given and stays, as a browser would, until the test ends it. On PATH before Wine starts, so
+# that every Wine process finds it.
+mkdir -p "$E2E_WORK/bin"
+OPENED=$E2E_WORK/opened
+cat >"$E2E_WORK/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+echo \$\$ >"$E2E_WORK/opener.pid"
+{ printf 'dir=%s' "\$PWD"; for arg in "\$@"; do printf ' arg=[%s]' "\$arg"; done; echo; } >>"$OPENED"
+exec sleep 60
+SCRIPT
+chmod +x "$E2E_WORK/bin/xdg-open"
+export PATH="$E2E_WORK/bin:$PATH"
 start_wine_desktop
 unpack_program
 S=$PROGRAM_DIR/Snippets
@@ -8,6 +22,11 @@ mkdir -p "$S" "$E2E_WORK/cwd"
 printf 'Kind regards,\r\nKay\r\n' >"$S/a signature.txt"
 printf 'Question & answer: caf\xc3\xa9 \xe2\x82\xac5' >"$S/Q&A.txt"
 printf 'help' >"$PROGRAM_DIR/Pastewren Help.hlp"
+[ -f "$PROGRAM_DIR/pastewren-help.html" ] || fail "the zip carries no pastewren-help.html"
+
+# Windows opens .html files in a browser; Wine registers them with its own only beside its HTML
+# engine, which these tests leave out (wine.sh).
+"$WINE64" reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null || fail "cannot register .html files"
 
 # Start at Login's value, left by a copy whose folder has been moved away since.
 RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
@@ -79,6 +98,24 @@ for w in $(xdotool search --onlyvisible --classname '^winhlp32\.exe$' 2>/dev/nul
     xdotool windowclose "$w" 2>/dev/null || true
 done
 
+# Without the .hlp file the guide the zip carries goes to the program registered for .html
+# files, Wine's browser, in the strip's working folder, and on to the desktop's browser.
+rm "$PROGRAM_DIR/Pastewren Help.hlp"
+open_menu
+xdotool key h
+wait_menus_closed
+page=$(windows_path "$PROGRAM_DIR/pastewren-help.html")
+wait_for 200 sh -c "ps -eo args | grep -F -- '$page' | grep -qv grep" ||
+    fail "nothing was started on pastewren-help.html"
+pid=$(ps -eo pid,args | grep -F -- "$page" | grep -v grep | awk '{print $1; exit}')
+pass "Help without the .hlp file opens pastewren-help.html ($(ps -o args= -p "$pid"))"
+[ "$(readlink "/proc/$pid/cwd")" = "$E2E_WORK/cwd" ] ||
+    fail "the browser runs in $(readlink "/proc/$pid/cwd"), not in the strip's working folder"
+wait_for 100 grep -qF "arg=[file://$PROGRAM_DIR/pastewren-help.html]" "$OPENED" ||
+    fail "the desktop's browser was not given the guide: $(cat "$OPENED")"
+pass "the guide reaches the desktop's browser"
+kill "$pid" "$(cat "$E2E_WORK/opener.pid")" 2>/dev/null || true
+
 # The message boxes, read with Ctrl+C as a Windows user can.
 read_box() {
     local title=$1 expected=$2 what=$3
@@ -97,7 +134,7 @@ printf -- "${sep}About Pastewren\r\n${sep}%s\r\n${sep}OK   \r\n${sep}" \
     "                  Pastewren by KZ ver $version"$'\r\n'"Kay Zeller - kz@example.org"$'\r\n'"          www.example.org/pastewren"$'\r\n'"                      Bristol, UK" >"$E2E_WORK/about"
 read_box 'About Pastewren' "$E2E_WORK/about" "About shows the version, the maker and the address"
 
-rm "$PROGRAM_DIR/Pastewren Help.hlp"
+rm "$PROGRAM_DIR/pastewren-help.html"
 open_menu
 xdotool key h
 printf -- "${sep}Help file missing\r\n${sep}The Pastewren Help file is missing from the program folder. Cannot continue.\r\n${sep}OK   \r\n${sep}" >"$E2E_WORK/nohelp"

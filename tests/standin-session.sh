@@ -32,7 +32,7 @@ cleanup() {
     local pid point
     kill "${pids[@]}" 2>/dev/null || true
     # What the stand-in's bus started for the session, and whatever of the command is left.
-    for pid in $(own_processes= session_processes); do kill -KILL "$pid" 2>/dev/null || true; done
+    for pid in $(own_processes='' session_processes); do kill -KILL "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     for point in $(mounts_under "$work/"); do
         fusermount3 -u "$point" 2>/dev/null || umount -l "$point" 2>/dev/null || true

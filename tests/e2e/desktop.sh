@@ -27,7 +27,7 @@ e2e_own_environment() {
         PATH | LANG | LANGUAGE | LC_* | TZ | TERM | USER | LOGNAME | SHELL | TMPDIR) ;;
         PASTEWREN_* | E2E_* | STRIP_CLASS | SELECTION_HELPER | QT_READER | PULSE_CLIENTCONFIG) ;;
         ASAN_OPTIONS | LSAN_OPTIONS | UBSAN_OPTIONS | RUNS) ;;
-        *) unset "$name" 2>/dev/null || export -n "$name" ;;
+        *) unset "$name" 2>/dev/null || true ;;
         esac
     done
     mkdir -m 700 "$E2E_WORK/runtime" "$E2E_WORK/home"

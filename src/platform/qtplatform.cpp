@@ -244,6 +244,50 @@ void QtPlatform::ShowPopupMenu(QMenu* menu, QPointF at)
     menu->exec(QPoint(TwipsToPixels(at.x()), TwipsToPixels(at.y())));
 }
 
+namespace {
+
+// Puts a dialog's frame at its place once the window manager has framed it. Before, the frame's
+// size is not known, and X has no way to ask for a frame's place in a window's first map that
+// every window manager honours: the window goes where the frame's estimate puts it, and is set
+// right, for the frame it really has, when it is first shown.
+class FramePlacer final : public QObject {
+public:
+    FramePlacer(QWidget& dialog, const TwipRect& strip, const TwipRect& work)
+        : QObject(&dialog), m_strip(strip), m_work(work)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The dialog's window exists once it is shown, and is framed once it is exposed.
+        if (event->type() == QEvent::Show && watched == parent()) {
+            if (QWindow* window = static_cast<QWidget*>(watched)->windowHandle())
+                window->installEventFilter(this);
+        } else if (event->type() == QEvent::Expose) {
+            auto* window = static_cast<QWindow*>(watched);
+            if (window->isExposed()) {
+                window->removeEventFilter(this);
+                parent()->removeEventFilter(this);
+                const QSizeF frame = QSizeF(window->frameGeometry().size()) * kTwipsPerPixel;
+                const QPointF at = PlaceDialog(m_strip, frame, m_work);
+                const QPoint frameAt(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
+                // Set even where Qt believes it there already: a window manager may have placed
+                // it by its own rules (KWin centres a dialog over its window).
+                window->setFramePosition(frameAt);
+            }
+        }
+        return false;
+    }
+
+private:
+    TwipRect m_strip;
+    TwipRect m_work;
+};
+
+} // namespace
+
 void QtPlatform::PlaceBesideStrip(QWidget& dialog, const QWidget& strip)
 {
     // The dialog's frame is not known before it is shown: a title bar of the style's height and
@@ -255,15 +299,17 @@ void QtPlatform::PlaceBesideStrip(QWidget& dialog, const QWidget& strip)
     const QSizeF frame(PixelsToTwips(content.width() + 2 * border),
                        PixelsToTwips(content.height() + titleBar + 2 * border));
     const QRect stripPixels = strip.frameGeometry();
-    const TwipRect stripFrame = ToTwips(stripPixels);
     const QList<ScreenArea> screens = Screens();
     const QPointF centre(PixelsToTwips(stripPixels.center().x()),
                          PixelsToTwips(stripPixels.center().y()));
     const TwipRect work = screens[ChooseScreen(screens, centre)].work;
+    const TwipRect stripFrame = ToTwips(stripPixels);
     const QPointF at = PlaceDialog(stripFrame, frame, work);
+    const QPoint frameAt(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
     // A placed window keeps its place: Qt no longer centres it over the strip, and the window
     // manager is told that the program chose it.
-    dialog.move(TwipsToPixels(at.x()), TwipsToPixels(at.y()));
+    dialog.move(frameAt + QPoint(border, titleBar + border));
+    new FramePlacer(dialog, stripFrame, work);
 }
 
 MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, const QString& title,

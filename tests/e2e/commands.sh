@@ -46,8 +46,14 @@ answer_dialog 'About Pastewren' Return
 wait_menus_closed
 pass "About shows its box"
 
-# Without the help file: the message, and nothing opened.
+# The help page that ships with the program, beside it as a copied folder carries it.
 rm "$PROGRAM_DIR/Pastewren Help.hlp"
+cp "$(dirname "$PASTEWREN_BINARY")/pastewren-help.html" "$PROGRAM_DIR/" ||
+    fail "the build put no help page beside the program"
+expect_opened h "dir=$E2E_WORK/cwd arg=[$PROGRAM_DIR/pastewren-help.html]" "Help opens the help page"
+
+# Without any help: the message, and nothing opened.
+rm "$PROGRAM_DIR/pastewren-help.html"
 before=$(wc -l <"$OPENED")
 open_menu
 xdotool key h

@@ -1,0 +1,66 @@
+# The strip's dialogs and tooltips where the user can use them: a dialog's title bar is seen and
+# within reach, below the strip at the top of the screen and above it at the bottom, never
+# centred over it half off the screen; and a button's tooltip shows while the strip leaves the
+# focus to the program the user types in.
+source "$(dirname "$0")/desktop.sh"
+start_desktop
+make_program_folder
+start_strip
+
+# The outer frame of the dialog with this title, "X Y WIDTH HEIGHT", title bar included.
+dialog_frame() {
+    local dialog
+    dialog=$(wait_window_named "$1") || fail "no dialog titled '$1'"
+    wm_settle
+    window_geometry "$(toplevel_of "$dialog")"
+}
+
+# Checks that the frame lies wholly on the 1280x800 screen (whose work area it is: no panels
+# here), below or above the strip as asked.
+expect_dialog_place() {
+    local title=$1 side=$2 x y w h sx sy _
+    read -r x y w h <<<"$(dialog_frame "$title")"
+    read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+    ((x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 800)) ||
+        fail "$title: its frame $x,$y ${w}x$h is not all on the screen"
+    case $side in
+    below) ((y >= sy + 24)) || fail "$title: its frame at $x,$y ${w}x$h lies over the strip at $sx,$sy" ;;
+    above) ((y + h <= sy)) || fail "$title: its frame at $x,$y ${w}x$h lies over the strip at $sx,$sy" ;;
+    esac
+    pass "$title: its frame at $x,$y ${w}x$h is on the screen, $side the strip"
+}
+
+# At the top of the screen: About, the missing help, the Exit question.
+open_menu
+xdotool key a
+expect_dialog_place 'About Pastewren' below
+answer_dialog 'About Pastewren' Return
+wait_menus_closed
+open_menu
+xdotool key h
+expect_dialog_place 'Help file missing' below
+answer_dialog 'Help file missing' Return
+wait_menus_closed
+click_strip 704 10
+expect_dialog_place 'Are you sure\?' below
+answer_dialog 'Are you sure\?' n
+wait_menus_closed
+
+# At the bottom of the screen: above it.
+read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+drag $((sx + 640)) $((sy + 12)) $((sx + 640)) 799
+expect_geometry "3 776 714 24" "dragged to the bottom"
+click_strip 704 10
+expect_dialog_place 'Are you sure\?' above
+answer_dialog 'Are you sure\?' n
+wait_menus_closed
+
+# A tooltip: the pointer rests on Copy, and its name shows, with the focus left where it was.
+xdotool mousemove 500 500
+sleep 0.3
+read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+xdotool mousemove $((sx + 686)) $((sy + 11))
+sleep 0.1
+xdotool mousemove $((sx + 687)) $((sy + 12))
+wait_for 40 popup_shown || fail "no tooltip showed on Copy"
+pass "the Copy button's tooltip shows"

@@ -32,7 +32,9 @@ cleanup() {
     local pid point
     kill "${pids[@]}" 2>/dev/null || true
     # What the stand-in's bus started for the session, and whatever of the command is left.
-    for pid in $(own_processes='' session_processes); do kill -KILL "$pid" 2>/dev/null || true; done
+    for pid in $(own_processes='' session_processes) $(suite_processes); do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     for point in $(mounts_under "$work/"); do
         fusermount3 -u "$point" 2>/dev/null || umount -l "$point" 2>/dev/null || true
@@ -57,6 +59,20 @@ session_processes() {
         pid=${file#/proc/}
         pid=${pid%/environ}
         [[ " ${pids[*]} ${own_processes:-} " == *" $pid "* ]] && continue
+        ended "$pid" || echo "$pid"
+    done
+}
+
+# The running processes that carry an end-to-end test's runtime folder and were not running
+# before the command: the suite's, even where a test cleared the rest of its environment.
+suite_processes() {
+    local file pid
+    [ -f "$work/processes.before" ] || return 0
+    for file in $(grep -l -s -z -E "^XDG_RUNTIME_DIR=(${TMPDIR:-/tmp}|/tmp)/pastewren-e2e\.[^/]*/" \
+        /proc/[0-9]*/environ); do
+        pid=${file#/proc/}
+        pid=${pid%/environ}
+        grep -q -x "$pid" "$work/processes.before" && continue
         ended "$pid" || echo "$pid"
     done
 }
@@ -97,7 +113,7 @@ session_env=(
     GNOME_DESKTOP_SESSION_ID=this-is-deprecated GNOME_SETUP_DISPLAY="$display"
     XDG_DATA_DIRS=/usr/share/gnome:/usr/local/share/:/usr/share/
     XDG_CONFIG_DIRS=/etc/xdg/xdg-gnome:/etc/xdg
-    SESSION_MANAGER="local/$(hostname):@/tmp/.ICE-unix/$$,unix/$(hostname):/tmp/.ICE-unix/$$"
+    SESSION_MANAGER="local/$(uname -n):@/tmp/.ICE-unix/$$,unix/$(uname -n):/tmp/.ICE-unix/$$"
     XMODIFIERS=@im=ibus GTK_IM_MODULE=ibus QT_IM_MODULE=ibus
     QT_ACCESSIBILITY=1 GTK_MODULES=gail:atk-bridge
     SSH_AUTH_SOCK="$runtime/keyring/ssh" GPG_AGENT_INFO="$runtime/gnupg/S.gpg-agent:0:1"
@@ -145,6 +161,7 @@ session xev -root -event substructure >"$work/events" 2>&1 &
 pids+=($!)
 sleep 0.3
 own_processes=$(session_processes | tr '\n' ' ')
+printf '%s\n' /proc/[0-9]* | cut -d/ -f3 >"$work/processes.before"
 
 # ---- The command, as the terminal runs it --------------------------------------------------------
 echo "standin-session: running $* in a stand-in GNOME session on $display"
@@ -171,7 +188,7 @@ fi
 new_mounts=$(awk '{print $5}' /proc/self/mountinfo | sort | comm -13 "$work/mounts.before" -)
 [ -z "$new_mounts" ] || problems+=("left mounted: $(echo $new_mounts)")
 for ((i = 0; i < 20; i++)); do
-    left=$(session_processes)
+    left=$({ session_processes && suite_processes; } | sort -u)
     [ -n "$left" ] || break
     sleep 0.1
 done

@@ -32,7 +32,7 @@ cleanup() {
     local pid point
     kill "${pids[@]}" 2>/dev/null || true
     # What the stand-in's bus started for the session, and whatever of the command is left.
-    for pid in $(own_processes='' session_processes) $(suite_processes); do
+    for pid in $(own_processes='' session_processes) $(cat "$work/left" 2>/dev/null); do
         kill -KILL "$pid" 2>/dev/null || true
     done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
@@ -59,20 +59,6 @@ session_processes() {
         pid=${file#/proc/}
         pid=${pid%/environ}
         [[ " ${pids[*]} ${own_processes:-} " == *" $pid "* ]] && continue
-        ended "$pid" || echo "$pid"
-    done
-}
-
-# The running processes that carry an end-to-end test's runtime folder and were not running
-# before the command: the suite's, even where a test cleared the rest of its environment.
-suite_processes() {
-    local file pid
-    [ -f "$work/processes.before" ] || return 0
-    for file in $(grep -l -s -z -E "^XDG_RUNTIME_DIR=(${TMPDIR:-/tmp}|/tmp)/pastewren-e2e\.[^/]*/" \
-        /proc/[0-9]*/environ); do
-        pid=${file#/proc/}
-        pid=${pid%/environ}
-        grep -q -x "$pid" "$work/processes.before" && continue
         ended "$pid" || echo "$pid"
     done
 }
@@ -161,12 +147,52 @@ session xev -root -event substructure >"$work/events" 2>&1 &
 pids+=($!)
 sleep 0.3
 own_processes=$(session_processes | tr '\n' ' ')
-printf '%s\n' /proc/[0-9]* | cut -d/ -f3 >"$work/processes.before"
 
 # ---- The command, as the terminal runs it --------------------------------------------------------
 echo "standin-session: running $* in a stand-in GNOME session on $display"
+# The command runs under a child subreaper, which adopts whatever it leaves behind, whatever that
+# kept of its environment; once the command has ended, the subreaper writes down the processes
+# still running under it (after two seconds for them to end) to $work/left.
 status=0
-session "$@" || status=$?
+session /usr/bin/python3 -c '
+import ctypes, os, sys, time
+ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+command = os.fork()
+if command == 0:
+    os.execvp(sys.argv[2], sys.argv[2:])
+status = os.waitstatus_to_exitcode(os.waitpid(command, 0)[1])
+
+def left():
+    parents = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if fields[0] != "Z":
+            parents.setdefault(int(fields[1]), []).append(int(pid))
+    found, todo = [], [os.getpid()]
+    while todo:
+        for child in parents.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+for _ in range(20):
+    while True:
+        try:
+            if os.waitpid(-1, os.WNOHANG)[0] == 0:
+                break
+        except ChildProcessError:
+            break
+    if not left():
+        break
+    time.sleep(0.1)
+with open(sys.argv[1], "w") as out:
+    out.write("".join(f"{pid}\n" for pid in left()))
+sys.exit(status if status >= 0 else 128 - status)
+' "$work/left" "$@" || status=$?
 echo "standin-session: $1 ended with status $status"
 
 # ---- Was the session left as it was? -------------------------------------------------------------
@@ -188,13 +214,16 @@ fi
 new_mounts=$(awk '{print $5}' /proc/self/mountinfo | sort | comm -13 "$work/mounts.before" -)
 [ -z "$new_mounts" ] || problems+=("left mounted: $(echo $new_mounts)")
 for ((i = 0; i < 20; i++)); do
-    left=$({ session_processes && suite_processes; } | sort -u)
+    left=$({ session_processes; cat "$work/left"; } | sort -u | while read -r pid; do
+        ended "$pid" || echo "$pid"
+    done)
     [ -n "$left" ] || break
     sleep 0.1
 done
 if [ -n "$left" ]; then
-    problems+=("processes of the command are still running:
-$(ps -o pid=,args= -p "$(echo $left)" | cut -c1-200)")
+    problems+=("processes of the command are still running:$(for pid in $left; do
+        printf '\n%s %s' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-200)"
+    done)")
 fi
 
 if [ ${#problems[@]} -gt 0 ]; then

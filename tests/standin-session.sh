@@ -160,7 +160,12 @@ ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
 command = os.fork()
 if command == 0:
     os.execvp(sys.argv[2], sys.argv[2:])
-status = os.waitstatus_to_exitcode(os.waitpid(command, 0)[1])
+# Reaps what it adopts at once, as init does: a test waits for the end of a process it killed.
+while True:
+    pid, status = os.waitpid(-1, 0)
+    if pid == command:
+        status = os.waitstatus_to_exitcode(status)
+        break
 
 def left():
     parents = {}

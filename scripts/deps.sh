@@ -23,6 +23,7 @@ test_packages=(
     imagemagick                                     # screenshots: is the strip seen
     gnome-shell gnome-session-bin gnome-settings-daemon      # full sessions, panels and all:
     xfwm4 xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME Shell, Xfce and MATE
+    xfce4-session                                   # an Xfce session that is saved at logout
     fuse3 python3-fusepy                            # a network share that stops answering
     xsel python3-gi gir1.2-gtk-3.0                  # more programs that paste: xsel, GTK 3
     python3-xlib util-linux                         # readers that break the rules, prlimit

@@ -268,6 +268,8 @@ start_session() {
     export XDG_CONFIG_HOME="$HOME/.config" XDG_CURRENT_DESKTOP=$SESSION_DESKTOP \
         XDG_SESSION_TYPE=x11
     start_bus DBUS_SESSION_BUS_ADDRESS
+    # What a test does before the session's shell starts, as a login starts programs early.
+    [ -z "${E2E_BEFORE_SESSION:-}" ] || "$E2E_BEFORE_SESSION"
     local started=$SECONDS
     case $E2E_WM in
     cinnamon)

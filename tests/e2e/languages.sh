@@ -34,4 +34,4 @@ speaks de_DE.UTF-8 b 'Sind Sie sicher?' \
     'label: Möchten Sie Pastewren wirklich beenden?' 'push button: Ja' 'push button: Nein'
 speaks ja_JP.UTF-8 x '確認' \
     'push button: コピー' 'push button: 終了' 'combo box: テンプレート' \
-    'label: Pastewren を終了してもよろしいですか?' 'push button: はい(Y)' 'push button: いいえ(N)'
+    'label: Pastewren を終了してもよろしいですか？' 'push button: はい(Y)' 'push button: いいえ(N)'

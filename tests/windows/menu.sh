@@ -78,20 +78,26 @@ expect_folder_opened t "$PROGRAM_DIR/Templates" "Template Folder opens the folde
 [ -d "$PROGRAM_DIR/Templates" ] || fail "Template Folder did not create the missing folder"
 pass "a missing Templates folder is created before it opens"
 
-# The help file goes to the program Windows registers for .hlp files, started in the strip's
-# own working folder.
-open_menu
-xdotool key h
-wait_menus_closed
-help=$(windows_path "$PROGRAM_DIR/Pastewren Help.hlp")
-wait_for 200 sh -c "ps -eo args | grep -F -- '$help' | grep -qv grep" ||
-    fail "nothing was started on the help file"
-pid=$(ps -eo pid,args | grep -F -- "$help" | grep -v grep | awk '{print $1; exit}')
-pass "Help opens the help file ($(ps -o args= -p "$pid"))"
-[ "$(readlink "/proc/$pid/cwd")" = "$E2E_WORK/cwd" ] ||
-    fail "the help program runs in $(readlink "/proc/$pid/cwd"), not in the strip's working folder"
-pass "the help program is started in the strip's working folder"
-kill "$pid" 2>/dev/null || true
+# Runs Help and checks that a program was started on the file (a path in the program folder),
+# in the strip's own working folder; its process id is left in HELP_PID.
+expect_help_started() {
+    local file
+    open_menu
+    xdotool key h
+    wait_menus_closed
+    file=$(windows_path "$PROGRAM_DIR/$1")
+    wait_for 200 sh -c "ps -eo args | grep -F -- '$file' | grep -qv grep" ||
+        fail "nothing was started on $1"
+    HELP_PID=$(ps -eo pid,args | grep -F -- "$file" | grep -v grep | awk '{print $1; exit}')
+    pass "Help opens $1 ($(ps -o args= -p "$HELP_PID"))"
+    [ "$(readlink "/proc/$HELP_PID/cwd")" = "$E2E_WORK/cwd" ] ||
+        fail "the program on $1 runs in $(readlink "/proc/$HELP_PID/cwd"), not in the strip's working folder"
+    pass "the program on $1 is started in the strip's working folder"
+}
+
+# The help file goes to the program Windows registers for .hlp files.
+expect_help_started "Pastewren Help.hlp"
+kill "$HELP_PID" 2>/dev/null || true
 sleep 0.5
 # Whatever the help program showed about a file that is no help file goes with it.
 for w in $(xdotool search --onlyvisible --classname '^winhlp32\.exe$' 2>/dev/null); do
@@ -101,20 +107,11 @@ done
 # Without the .hlp file the guide the zip carries goes to the program registered for .html
 # files, Wine's browser, in the strip's working folder, and on to the desktop's browser.
 rm "$PROGRAM_DIR/Pastewren Help.hlp"
-open_menu
-xdotool key h
-wait_menus_closed
-page=$(windows_path "$PROGRAM_DIR/pastewren-help.html")
-wait_for 200 sh -c "ps -eo args | grep -F -- '$page' | grep -qv grep" ||
-    fail "nothing was started on pastewren-help.html"
-pid=$(ps -eo pid,args | grep -F -- "$page" | grep -v grep | awk '{print $1; exit}')
-pass "Help without the .hlp file opens pastewren-help.html ($(ps -o args= -p "$pid"))"
-[ "$(readlink "/proc/$pid/cwd")" = "$E2E_WORK/cwd" ] ||
-    fail "the browser runs in $(readlink "/proc/$pid/cwd"), not in the strip's working folder"
+expect_help_started pastewren-help.html
 wait_for 100 grep -qF "arg=[file://$PROGRAM_DIR/pastewren-help.html]" "$OPENED" ||
     fail "the desktop's browser was not given the guide: $(cat "$OPENED")"
 pass "the guide reaches the desktop's browser"
-kill "$pid" "$(cat "$E2E_WORK/opener.pid")" 2>/dev/null || true
+kill "$HELP_PID" "$(cat "$E2E_WORK/opener.pid")" 2>/dev/null || true
 
 # The message boxes, read with Ctrl+C as a Windows user can.
 read_box() {

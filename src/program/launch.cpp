@@ -77,8 +77,13 @@ int Launch(int argc, char** argv)
     if (command.action == CommandAction::StartStrip) {
         // The first strip of a program folder listens; another one started beside it runs as
         // well, and leaves the user's key to the first.
-        if (ClaimPickChannel(programFolder, &start.channel, &problem) == PickClaim::Unavailable)
+        const PickClaim claim = ClaimPickChannel(programFolder, &start.channel, &problem);
+        if (claim == PickClaim::Unavailable)
             Say(stderr, "pastewren: 'pastewren --pick' cannot reach this strip: " + problem + "\n");
+        // A session manager restoring a strip it saved (an older Pastewren let it save one)
+        // while the strip started at login runs already: that strip is the one of this login.
+        if (claim == PickClaim::AnotherListens && !command.toolkitArguments.empty())
+            return 0;
     } else {
         const PickTarget target = command.action == CommandAction::PickSnippet
                                       ? PickTarget::Snippets

@@ -20,6 +20,15 @@ wait_for 40 sh -c "xprop -id '$leader' SM_CLIENT_ID | grep -q '\"'" ||
     fail "the strip did not join the session (no SM_CLIENT_ID on its client leader)"
 pass "the strip joins the session as a program of it"
 
+# A session saved by an older Pastewren restores its strip beside the one started at login:
+# that makes no second strip.
+"$PROGRAM_DIR/pastewren" -session 1a2b3c-saved-earlier >"$E2E_WORK/restored.log" 2>&1 &
+restored=$!
+wait_for 40 sh -c "! kill -0 $restored 2>/dev/null" || fail "a restored strip started beside the running one"
+wait "$restored" || fail "a restored strip beside the running one ended with status $?"
+[ "$(count_visible)" = 1 ] || fail "a second strip is shown"
+pass "a strip restored by the session beside the running one starts no second strip"
+
 xfce4-session-logout --logout
 expect_exit 0
 saved=$(ls "$XDG_CACHE_HOME"/sessions/xfce4-session-* 2>/dev/null | head -n 1)

@@ -74,8 +74,6 @@ TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
-    // The list sets its own height, from its rows and its notice (Place).
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(txtFind);
     layout->addWidget(lblNotice);
     layout->addWidget(lstTemplates);
@@ -227,18 +225,17 @@ void TemplateListPopup::hideEvent(QHideEvent* event)
 
 void TemplateListPopup::Place()
 {
-    const int names = m_list.rowCount() - (lblNotice->isVisibleTo(this) ? 1 : 0);
-    const int rows = std::clamp(names, 0, kVisibleRows);
+    const bool notice = lblNotice->isVisibleTo(this);
+    const int names = m_list.rowCount() - (notice ? 1 : 0);
+    const int rows = std::clamp(names, 1, kVisibleRows);
     const int rowHeight = names > 0 ? lstTemplates->sizeHintForRow(m_list.FirstNameRow())
                                     : lstTemplates->fontMetrics().height();
     const int margins = 2 * (frameWidth() + 1);
-    const int noticeHeight =
-        lblNotice->isVisibleTo(this) ? lblNotice->heightForWidth(m_chooser->width() - margins) : 0;
-    // Without names the list keeps a row's room where a notice does not fill it.
-    const int listHeight = rows > 0 ? rows * rowHeight + 2 * lstTemplates->frameWidth()
-                                    : (noticeHeight > 0 ? 0 : rowHeight);
-    lstTemplates->setVisible(listHeight > 0);
-    const int height = txtFind->sizeHint().height() + noticeHeight + listHeight + margins;
+    // The notice takes the lines it needs at the list's width, and the layout no fewer.
+    const int noticeHeight = notice ? lblNotice->heightForWidth(m_chooser->width() - margins) : 0;
+    lblNotice->setMinimumHeight(noticeHeight);
+    const int height = txtFind->sizeHint().height() + noticeHeight + rows * rowHeight +
+                       2 * lstTemplates->frameWidth() + margins;
     const QSize size(m_chooser->width(), height);
     QPoint at = m_chooser->mapToGlobal(QPoint(0, m_chooser->height()));
     // Where there is no room below the chooser, the list opens above it.

@@ -8,14 +8,6 @@ now_ms() { date +%s%3N; }
 exec {pause_fd}<> <(:)
 pause() { read -r -t "$1" -u "$pause_fd" || true; }
 
-# Whether the process has ended: gone, or a zombie its parent has not reaped yet.
-ended() {
-    local stat
-    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" = Z ]
-}
-
 # Milliseconds from the Yes to "Are you sure you wish to exit?" to the end of the running strip.
 time_exit() {
     local t0 t1
@@ -24,7 +16,7 @@ time_exit() {
     sleep 0.2
     t0=$(now_ms)
     xdotool key y
-    while ! ended "$STRIP_PID"; do pause 0.001; done
+    while ! process_ended "$STRIP_PID"; do pause 0.001; done
     t1=$(now_ms)
     wait "$STRIP_PID" 2>/dev/null || true
     STRIP_PID=""

@@ -89,7 +89,7 @@ copy_run() {
     wait "$STRIP_PID" 2>/dev/null || true
     STRIP_PID=""
     kill "$keeper"
-    while ! ended "$keeper"; do pause 0.01; done
+    while ! process_ended "$keeper"; do pause 0.01; done
 }
 
 # The same through xclip alone: the file piped into xclip -i, then read by xclip -o.

@@ -162,7 +162,7 @@ stop_keeper() {
     pid=$(keeper_pid)
     [ -z "$pid" ] && return 0
     kill "$pid"
-    while ! ended "$pid"; do pause 0.01; done
+    while ! process_ended "$pid"; do pause 0.01; done
 }
 
 # Milliseconds from the Yes to "Are you sure you wish to exit?" to the program's end, after
@@ -185,7 +185,7 @@ keeper_end_time() {
     pid=$(keeper_pid)
     t0=$(now_ms)
     printf new | xclip -selection clipboard -i >/dev/null 2>&1
-    while ! ended "$pid"; do pause 0.001; done
+    while ! process_ended "$pid"; do pause 0.001; done
     t1=$(now_ms)
     echo $((t1 - t0))
 }

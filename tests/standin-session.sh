@@ -20,13 +20,7 @@ scripts/deps.sh test
 work=$(mktemp -d "${TMPDIR:-/tmp}/pastewren-standin.XXXXXX")
 pids=()
 
-# Whether a process has ended: gone, or a zombie nobody has reaped.
-ended() {
-    local stat
-    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" = Z ]
-}
+source tests/e2e/processes.sh
 
 cleanup() {
     local pid point
@@ -59,7 +53,7 @@ session_processes() {
         pid=${file#/proc/}
         pid=${pid%/environ}
         [[ " ${pids[*]} ${own_processes:-} " == *" $pid "* ]] && continue
-        ended "$pid" || echo "$pid"
+        process_ended "$pid" || echo "$pid"
     done
 }
 
@@ -220,7 +214,7 @@ new_mounts=$(awk '{print $5}' /proc/self/mountinfo | sort | comm -13 "$work/moun
 [ -z "$new_mounts" ] || problems+=("left mounted: $(echo $new_mounts)")
 for ((i = 0; i < 20; i++)); do
     left=$({ session_processes; cat "$work/left"; } | sort -u | while read -r pid; do
-        ended "$pid" || echo "$pid"
+        process_ended "$pid" || echo "$pid"
     done)
     [ -n "$left" ] || break
     sleep 0.1

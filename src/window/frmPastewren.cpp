@@ -153,18 +153,15 @@ void frmPastewren::Form_WorkAreaChange()
 {
     if (blnDragging)
         return; // the release applies the limits of the area as it is then
-    const QList<ScreenArea> screens = m_platform.Screens();
-    if (screens.isEmpty())
-        return;
     const TwipRect frame = Frame();
     TwipRect placed = frame;
     if (!m_movedByUser) {
-        const TwipRect start = PlaceAtStart(kStartFrame, screens);
+        const TwipRect start = PlaceAtStart(kStartFrame, m_platform.Screens());
         placed.left = start.left;
         placed.top = start.top;
     } else {
         const QPointF centre(frame.left + frame.width / 2, frame.top + frame.height / 2);
-        placed = ApplyEdgeLimits(frame, screens[ChooseScreen(screens, centre)].work, Measures());
+        placed = ApplyEdgeLimits(frame, WorkAreaAt(centre), Measures());
     }
     if (placed != frame)
         SetFrame(placed);

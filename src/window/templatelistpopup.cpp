@@ -91,7 +91,6 @@ TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
         const int position = m_list.PositionAt(HighlightedRow());
         m_highlighted = position >= 0 ? m_list.Names().at(position) : QString();
     });
-    connect(&list, &QAbstractItemModel::modelReset, this, &TemplateListPopup::ShowNotice);
     connect(&list, &QAbstractItemModel::modelReset, this, &TemplateListPopup::OnListReset);
 }
 
@@ -160,6 +159,7 @@ void TemplateListPopup::OnTyped(const QString& typed)
 
 void TemplateListPopup::OnListReset()
 {
+    ShowNotice();
     if (m_openAsked.isValid() && m_list.Ready()) {
         const bool inTime = !m_openAsked.hasExpired(kOpenWaitMs);
         m_openAsked.invalidate();

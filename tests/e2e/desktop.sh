@@ -38,14 +38,7 @@ e2e_own_environment() {
 }
 e2e_own_environment
 
-# Whether a process has ended: gone, or a zombie that its parent has not reaped yet (this
-# container's first process may never reap orphans).
-e2e_ended() {
-    local stat
-    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" = Z ]
-}
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 # The processes started for the test that are still running, one id a line. Every program
 # started here carries the test's work folder in its environment (its home, its runtime
@@ -55,7 +48,7 @@ e2e_processes() {
     for file in $(grep -l -s -z -F "=$E2E_WORK/" /proc/[0-9]*/environ); do
         pid=${file#/proc/}
         pid=${pid%/environ}
-        e2e_ended "$pid" || echo "$pid"
+        process_ended "$pid" || echo "$pid"
     done
 }
 
@@ -81,7 +74,7 @@ e2e_unmount() {
 e2e_all_ended() {
     local pid
     for pid in "$@"; do
-        e2e_ended "$pid" || return 1
+        process_ended "$pid" || return 1
     done
 }
 
@@ -95,7 +88,7 @@ e2e_end() {
         sleep 0.05
     done
     for pid in "$@"; do
-        e2e_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+        process_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
     done
 }
 

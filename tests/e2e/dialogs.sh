@@ -23,6 +23,10 @@ expect_dialog_place() {
     read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
     ((x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 800)) ||
         fail "$title: its frame $x,$y ${w}x$h is not all on the screen"
+    if ! wm_keeps_dialog_place; then
+        pass "$title: its frame at $x,$y ${w}x$h is on the screen, where $E2E_WM put it"
+        return 0
+    fi
     case $side in
     below) ((y >= sy + 24)) || fail "$title: its frame at $x,$y ${w}x$h lies over the strip at $sx,$sy" ;;
     above) ((y + h <= sy)) || fail "$title: its frame at $x,$y ${w}x$h lies over the strip at $sx,$sy" ;;

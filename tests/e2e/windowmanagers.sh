@@ -32,6 +32,11 @@ i3       0.5    0     i3     no      no      yes    i3-wm    i3 -c @I3CONFIG@
 TABLE
 }
 
+# Whether a dialog of the strip stays where the program places it. KWin places a dialog by its
+# own rule (its left edge at the middle of the window it belongs to, kept on the screen), at
+# times after the program has placed it, and then the program's place does not hold.
+wm_keeps_dialog_place() { [ "$E2E_WM" != kwin ]; }
+
 # Reads into E2E_ROW the row, of the table that $1 prints, of the window manager or session
 # called $E2E_WM; $2 says which of the two the table lists.
 e2e_table_row() {

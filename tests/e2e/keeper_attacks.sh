@@ -28,14 +28,23 @@ HOSTILE_PID=""
 attack_and_hold() {
     local what=$1 i
     shift
-    hostile "$@" >"$E2E_WORK/hostile.out" 2>"$E2E_WORK/hostile.err" &
+    # Started as the job itself, not in a subshell, so that stopping it stops the client and
+    # what it holds.
+    "$E2E_PYTHON" "$E2E_DIR/hostile_reader.py" "$@" >"$E2E_WORK/hostile.out" \
+        2>"$E2E_WORK/hostile.err" &
     HOSTILE_PID=$!
     E2E_PIDS+=("$HOSTILE_PID")
     for ((i = 0; i < 1200; i++)); do
-        grep -q ready "$E2E_WORK/hostile.out" || process_gone "$HOSTILE_PID" && break
+        grep -q ready "$E2E_WORK/hostile.out" && break
+        process_gone "$HOSTILE_PID" && break
         sleep 0.05
     done
-    grep -q ready "$E2E_WORK/hostile.out" || fail "$what: $(cat "$E2E_WORK/hostile.err")"
+    if ! grep -q ready "$E2E_WORK/hostile.out"; then
+        process_gone "$HOSTILE_PID" || fail "$what: the client had no answer within 60 s"
+        local status=0
+        wait "$HOSTILE_PID" || status=$?
+        fail "$what: the client ended with status $status: $(cat "$E2E_WORK/hostile.err")"
+    fi
     process_gone "$keeper" && fail "$what: the keeper has ended"
     pass "$what: the keeper goes on"
 }

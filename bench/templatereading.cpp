@@ -1,6 +1,6 @@
 // Reading a template: ReadWholeText, and choosing a template in the list until its text is
 // shown, beside one read() and a UTF-8 decode.
-#include "app/Functions.h"
+#include "app/libraryfiles.h"
 #include "floors.h"
 #include "libraryfixture.h"
 #include "quietplatform.h"

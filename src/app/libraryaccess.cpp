@@ -1,6 +1,6 @@
 #include "app/libraryaccess.h"
 
-#include "app/Functions.h"
+#include "app/libraryfiles.h"
 
 namespace pastewren {
 

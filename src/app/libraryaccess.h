@@ -32,8 +32,8 @@ public:
     virtual bool FileExists(const QString& path) = 0;
 };
 
-// The library on the real file system, through Functions. A file larger than `largestFile` bytes
-// is not read.
+// The library on the real file system, through libraryfiles.h. A file larger than `largestFile`
+// bytes is not read.
 class FileSystemAccess final : public LibraryAccess {
 public:
     // The library where the program's folders say it is (see ChooseLibraryLocation).

@@ -1,6 +1,6 @@
 #include "app/librarylocation.h"
 
-#include "app/Functions.h"
+#include "app/libraryfiles.h"
 #include "rules/libraryrules.h"
 
 #include <QDir>

@@ -3,13 +3,13 @@
 // connection and the strip's channel until someone asks for something.
 #include "keeper/clipboardkeeper.h"
 
+#include "keeper/keeperchannel.h"
 #include "keeper/multiple.h"
 #include "keeper/servertime.h"
 #include "keeper/serverwaits.h"
 #include "keeper/textforms.h"
 #include "keeper/textreceiver.h"
 #include "keeper/transfers.h"
-#include "shared/keeperchannel.h"
 
 #include <xcb/bigreq.h>
 #include <xcb/xcb.h>

@@ -2,7 +2,7 @@
 
 // The clipboard keeper: on X11 (and XWayland) the one owner of the clipboard for what the strip
 // copies, from its first Copy until another program copies, whether the strip still runs or not.
-// A plain X client on xcb alone, started by the strip (see shared/keeperchannel.h).
+// A plain X client on xcb alone, started by the strip (see keeperchannel.h).
 
 namespace pastewren::keeper {
 

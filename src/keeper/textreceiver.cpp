@@ -1,6 +1,6 @@
 #include "keeper/textreceiver.h"
 
-#include "shared/keeperchannel.h"
+#include "keeper/keeperchannel.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Collects the texts the strip sends over the channel (a length, then the bytes; see
-// shared/keeperchannel.h), reading straight into the text's own block. The block grows with
+// keeperchannel.h), reading straight into the text's own block. The block grows with
 // the bytes that have come, never ahead to the length announced: a length says nothing about
 // the bytes that will follow it.
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/autostart.h"
 #include "platform/platform.h"
 #include "platform/systemsound.h"
 #include "rules/workareas.h"
 
-#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -14,19 +12,6 @@ class QWidget;
 
 // What each operating system does its own way. One source file per system implements these.
 namespace pastewren::native {
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-// Whether the X display named by DISPLAY accepts this program.
-bool CanReachX11Display();
-
-// Whether Qt can run on Wayland here: its Wayland platform plugin is installed. Works before
-// the application object exists.
-bool QtWaylandSupportInstalled();
-
-// Decodes bytes in the named code page (as iconv names it); a byte the code page does not
-// define keeps its Latin-1 value, and an unknown code page reads as Windows-1252.
-QString DecodeCodePage(const QByteArray& codeset, QByteArrayView bytes);
-#endif
 
 // Chooses how to reach the desktop before Qt starts, since Qt aborts when it finds none. False,
 // with the reason told on standard error, when there is no desktop to show the strip on.
@@ -49,13 +34,7 @@ PublishedWorkAreas ReadWorkAreas();
 
 void OpenDocument(const ShellRequest& request);
 
-// Decodes bytes in this system's 8-bit code page; Windows-1252 where the system has none.
-QString DecodeEightBit(QByteArrayView bytes);
-
 // The sound that tells the user an action is done; made at the first beep and kept.
 std::unique_ptr<SystemSound> MakeSystemSound();
-
-// This system's way of starting the program at this path at login; none where there is none.
-std::shared_ptr<Autostart> MakeAutostart(const QString& programPath);
 
 } // namespace pastewren::native

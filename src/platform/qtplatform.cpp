@@ -1,35 +1,20 @@
 #include "platform/qtplatform.h"
 
+#include "app/autostart.h"
 #include "platform/keyboardpick.h"
 #include "platform/nativeplatform.h"
 #include "rules/dialogplace.h"
 #include "rules/twips.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStyle>
-#if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
-#endif
-#include <QTimer>
+#include <QStyle>
 #include <QWindow>
-
-#include <string_view>
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-#include "platform/keeperlink.h"
-#define PASTEWREN_X11_KEEPER 1
-#else
-namespace pastewren::native {
-class KeeperLink {}; // the system keeps the clipboard itself
-} // namespace pastewren::native
-#endif
 
 namespace pastewren {
 
@@ -40,7 +25,6 @@ QtPlatform::QtPlatform()
     // strip at every login, which unticking Start at Login would not stop. Start at Login is the
     // one way the strip comes back, so the session is told never to restart it, and nothing is
     // saved for it.
-#if QT_CONFIG(sessionmanager)
     const auto restartNever = [](QSessionManager& manager) {
         manager.setRestartHint(QSessionManager::RestartNever);
     };
@@ -48,61 +32,23 @@ QtPlatform::QtPlatform()
                      Qt::DirectConnection);
     QObject::connect(qApp, &QGuiApplication::saveStateRequest, qApp, restartNever,
                      Qt::DirectConnection);
-#endif
 }
 
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::AllowProgramAsKeeper()
 {
-    m_programIsKeeper = true;
+    m_clipboard.AllowProgramAsKeeper();
 }
-
-bool QtPlatform::KeeperOwnsClipboard() const
-{
-#if defined(PASTEWREN_X11_KEEPER)
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-#else
-    return false;
-#endif
-}
-
-#if defined(PASTEWREN_X11_KEEPER)
-native::KeeperLink& QtPlatform::Keeper()
-{
-    if (!m_keeper) {
-        m_keeper = std::make_unique<native::KeeperLink>();
-        if (m_programIsKeeper)
-            m_keeper->AllowProgramAsKeeper();
-    }
-    return *m_keeper;
-}
-#endif
 
 void QtPlatform::ClearClipboard()
 {
-    // The keeper puts the next text in place of the last at once; clearing the clipboard would
-    // end the keeper, as any other program's taking it does.
-    if (KeeperOwnsClipboard())
-        return;
-    QGuiApplication::clipboard()->clear();
+    m_clipboard.Clear();
 }
 
 void QtPlatform::SetClipboardText(const QString& text)
 {
-#if defined(PASTEWREN_X11_KEEPER)
-    if (KeeperOwnsClipboard()) {
-        const QByteArray utf8 = text.toUtf8();
-        // Copy returns (and beeps) once the keeper owns the text, so a paste right after gets
-        // it. The wait allows for starting the keeper on a loaded machine, and for a text of
-        // many megabytes; a keeper that cannot be started or does not answer by then leaves
-        // the text to Qt's clipboard, which holds it while the strip runs.
-        const QDeadlineTimer deadline(2000 + utf8.size() / 20'000);
-        if (Keeper().Hand(std::string_view(utf8.constData(), utf8.size()), deadline))
-            return;
-    }
-#endif
-    QGuiApplication::clipboard()->setText(text);
+    m_clipboard.SetText(text);
 }
 
 void QtPlatform::Beep()
@@ -114,29 +60,7 @@ void QtPlatform::Beep()
 
 void QtPlatform::KeepClipboardAfterExit()
 {
-#if defined(PASTEWREN_X11_KEEPER)
-    if (!KeeperOwnsClipboard())
-        return;
-    // The keeper owns what the strip copied and goes on alone. Only a text that Qt took because
-    // no keeper answered at the time is handed over now.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->ownsClipboard()) {
-        const QByteArray text = clipboard->text().toUtf8();
-        const QDeadlineTimer deadline(200 + text.size() / 20'000);
-        if (Keeper().Hand(std::string_view(text.constData(), text.size()), deadline)) {
-            // The keeper's taking the clipboard reaches Qt as a SelectionClear. Once Qt has seen
-            // it, Qt no longer offers the clipboard to a clipboard manager at exit, nor waits up
-            // to 5 s for one that never answers: the keeper makes that offer itself.
-            QTimer wake; // ends the wait at the deadline if nothing else happens
-            wake.start(static_cast<int>(deadline.remainingTime()));
-            while (clipboard->ownsClipboard() && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-    }
-    // Closing the channel tells the keeper that the strip has ended: it offers the text to a
-    // clipboard manager, where one runs.
-    m_keeper.reset();
-#endif
+    m_clipboard.KeepAfterExit();
 }
 
 bool QtPlatform::StripLeavesFocusAlone()
@@ -344,7 +268,7 @@ void QtPlatform::ShellExecute(const ShellRequest& request)
 
 std::shared_ptr<Autostart> QtPlatform::StartAtLogin()
 {
-    return native::MakeAutostart(QCoreApplication::applicationFilePath());
+    return MakeAutostart(QCoreApplication::applicationFilePath());
 }
 
 QString QtPlatform::ProgramFolder()

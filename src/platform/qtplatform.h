@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clipboardowner.h"
 #include "platform/platform.h"
 
 #include <memory>
@@ -7,7 +8,6 @@
 namespace pastewren {
 
 namespace native {
-class KeeperLink;
 class KeyboardPick;
 class SystemSound;
 } // namespace native
@@ -47,18 +47,12 @@ public:
     QString CurrentDirectory() override;
 
 private:
-    // Whether the clipboard keeper owns what the strip copies: on X11, where a selection lives
-    // in its owner, rather than Qt's clipboard, which would lose it with the program.
-    bool KeeperOwnsClipboard() const;
     // Puts a dialog of the strip where its title bar can be seen and dragged.
     void PlaceBesideStrip(QWidget& dialog, const QWidget& strip);
-    // The link to the keeper, made at the first text handed over.
-    native::KeeperLink& Keeper();
 
     std::unique_ptr<native::SystemSound> m_sound;
-    std::unique_ptr<native::KeeperLink> m_keeper;
     std::unique_ptr<native::KeyboardPick> m_keyboardPick;
-    bool m_programIsKeeper = false;
+    native::ClipboardOwner m_clipboard;
 };
 
 } // namespace pastewren

@@ -1,5 +1,5 @@
 // Files from systems whose 8-bit code page is not Western: decoded with that page.
-#include "platform/nativeplatform.h"
+#include "app/codepage_posix.h"
 
 #include <QTest>
 
@@ -38,7 +38,7 @@ void TestCodePages::decode()
     QFETCH(QByteArray, codeset);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(native::DecodeCodePage(codeset, bytes), text);
+    QCOMPARE(DecodeCodePage(codeset, bytes), text);
 }
 
 QTEST_GUILESS_MAIN(TestCodePages)

@@ -1,59 +1,52 @@
-// Library files on a real disk, read through the library reader as the strip reads them: a file
-// over the size limit is not read at all (a sparse terabyte costs nothing), files up to it are
-// read exactly, names that are not UTF-8 read their own files, and a file that another program
-// is still writing is taken as it was when the read began.
-#include "app/libraryaccess.h"
-#include "app/libraryreader.h"
-#include "platform/nativefiles.h"
+#include "app/libraryfiles.h"
+#include "app/systemfiles.h"
+#include "stripfixture.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-#include <fcntl.h>
-#include <filesystem>
-#include <thread>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace pastewren;
-using namespace std::chrono_literals;
+using namespace pastewren::testing;
 
 namespace {
 
-using Folder = LibraryReader::Folder;
-
-// Stands in for the real limit where files at it would be slow to write.
-constexpr qint64 kSmallLimit = 4096;
-
-// Makes the files of a folder from "name|content" (that content) and "name#size" (a sparse file
-// of that size: not a byte written). Names are bytes, as the file system takes them.
-void MakeFiles(const QString& folder, const QByteArrayList& files)
+// Lays out a folder from a compact description: "name" is an empty file, "name/" a folder,
+// "name|text" a file with that text, "name>target" a symbolic link, "name*" a FIFO.
+void MakeEntries(const QString& folder, const QStringList& entries)
 {
-    for (const QByteArray& file : files) {
-        const bool sparse = file.contains('#');
-        const char separator = sparse ? '#' : '|';
-        const QByteArray name = file.left(file.indexOf(separator));
-        const QByteArray rest = file.mid(file.indexOf(separator) + 1);
-        const QByteArray path = QFile::encodeName(folder) + '/' + name;
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        QVERIFY2(fd >= 0, path.constData());
-        if (sparse)
-            QCOMPARE(::ftruncate(fd, rest.toLongLong()), 0);
-        else
-            QCOMPARE(::write(fd, rest.constData(), rest.size()), rest.size());
-        ::close(fd);
+    QDir().mkpath(folder);
+    for (const QString& entry : entries) {
+        if (entry.endsWith('/')) {
+            QVERIFY(QDir(folder).mkpath(entry));
+        } else if (entry.contains('>')) {
+            QVERIFY(QFile::link(entry.section('>', 1), folder + '/' + entry.section('>', 0, 0)));
+        } else if (entry.endsWith('=')) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(folder + '/' + entry.chopped(1));
+            QVERIFY(path.size() < qsizetype(sizeof(address.sun_path)));
+            std::memcpy(address.sun_path, path.constData(), path.size());
+            QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+            ::close(fd);
+        } else if (entry.endsWith('*')) {
+            const QByteArray path = QFile::encodeName(folder + '/' + entry.chopped(1));
+            QCOMPARE(mkfifo(path.constData(), 0644), 0);
+        } else {
+            QFile file(folder + '/' + entry.section('|', 0, 0));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry.section('|', 1).toUtf8());
+        }
     }
-}
-
-// A text as a line of the log: short ones as they are, one character repeated by its count.
-QString Shown(const QString& text)
-{
-    if (text.size() > 40 && text.count(text.front()) == text.size())
-        return QString("%1 x %2").arg(text.front()).arg(text.size());
-    return text;
 }
 
 } // namespace
@@ -61,116 +54,269 @@ QString Shown(const QString& text)
 class TestLibraryFiles : public QObject {
     Q_OBJECT
 private slots:
-    void readThroughTheReader_data();
-    void readThroughTheReader();
-    void aFileWrittenWhileReadIsTakenAsItWas();
+    void listTextFiles_data();
+    void listTextFiles();
+    void listMissingFolder();
+    void existence_data();
+    void existence();
+    void ensureFolder();
+    void findEntryFile_data();
+    void findEntryFile();
+    void readWholeText_data();
+    void readWholeText();
+    void readRefusesWhatIsNotAFile_data();
+    void readRefusesWhatIsNotAFile();
+    void readPieces_data();
+    void readPieces();
 };
 
-void TestLibraryFiles::readThroughTheReader_data()
+void TestLibraryFiles::listTextFiles_data()
 {
-    QTest::addColumn<QByteArrayList>("files");
-    QTest::addColumn<qint64>("largest");  // 0: the real limit
-    QTest::addColumn<QStringList>("log"); // what each listed file reads as, in listing order
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("names");
 
-    const QString bad = QStringLiteral("bad\uFFFD");
-    QTest::newRow("a sparse terabyte, at the real limit")
-        << QByteArrayList{"huge.txt#1099511627776", "small.txt|kept"} << qint64(0)
-        << QStringList{"huge: too large, 1099511627776 of 134217728", "small: kept"};
-    QTest::newRow("a byte over the limit") << QByteArrayList{"over.txt#4097"} << kSmallLimit
-                                           << QStringList{"over: too large, 4097 of 4096"};
-    QTest::newRow("at the limit, read exactly")
-        << QByteArrayList{"full.txt|" + QByteArray(kSmallLimit, 'x')} << kSmallLimit
-        << QStringList{"full: x x 4096"};
-    QTest::newRow("just under the limit")
-        << QByteArrayList{"under.txt|" + QByteArray(kSmallLimit - 1, 'y')} << kSmallLimit
-        << QStringList{"under: y x 4095"};
-    QTest::newRow("an upper-case extension, found again from the name shown")
-        << QByteArrayList{"Notes.TXT|upper"} << qint64(0) << QStringList{"Notes: upper"};
-    QTest::newRow("names that are not UTF-8, shown alike, read their own files")
-        << QByteArrayList{"bad\xff.txt|second", "bad\xfe.txt|first"} << qint64(0)
-        << QStringList{bad + ": first", bad + ": second"};
-    QTest::newRow("a name that is not UTF-8 beside the one its name shows")
-        << QByteArrayList{"bad\xff.txt|its own", "bad\xef\xbf\xbd.txt|the shown name's"}
-        << qint64(0) << QStringList{bad + ": the shown name's", bad + ": its own"};
+    QTest::newRow("name order, other extensions left out")
+        << QStringList{"b.txt", "a.txt", "notes.doc", "c.txt"} << QStringList{"a", "b", "c"};
+    QTest::newRow("letter case ignored in order and extension")
+        << QStringList{"b.TXT", "A.txt", "c.Txt"} << QStringList{"A", "b", "c"};
+    QTest::newRow("hidden files count") << QStringList{".h.txt", "a.txt"} << QStringList{".h", "a"};
+    QTest::newRow("sub-folders never, even named x.txt")
+        << QStringList{"x.txt/", "y.txt"} << QStringList{"y"};
+    QTest::newRow("nothing in sub-folders")
+        << QStringList{"sub/", "sub/inner.txt"} << QStringList{};
+    QTest::newRow("the extension alone") << QStringList{".txt"} << QStringList{""};
+    QTest::newRow("spaces, ampersands, Unicode, leading dash")
+        << QStringList{"Q&A.txt", "  pad .txt", "Grüße.txt", "-x.txt"}
+        << QStringList{"  pad ", "-x", "Grüße", "Q&A"};
+    QTest::newRow("link to a file counts, link to a folder does not")
+        << QStringList{"real.txt", "dir/", "alias.txt>real.txt", "folder.txt>dir"}
+        << QStringList{"alias", "real"};
+    QTest::newRow("dangling link and link loop left out")
+        << QStringList{"gone.txt>missing.txt", "loop.txt>loop.txt", "a.txt"} << QStringList{"a"};
+    QTest::newRow("FIFO, socket and device left out")
+        << QStringList{"pipe.txt*", "sock.txt=", "zero.txt>/dev/zero", "a.txt"} << QStringList{"a"};
+    QTest::newRow("empty folder") << QStringList{} << QStringList{};
 }
 
-void TestLibraryFiles::readThroughTheReader()
+void TestLibraryFiles::listTextFiles()
 {
-    QFETCH(QByteArrayList, files);
-    QFETCH(qint64, largest);
-    QFETCH(QStringList, log);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, names);
 
-    QTemporaryDir root;
-    // Qt cannot name what is not UTF-8, so it cannot remove it either.
-    const auto removeAll = qScopeGuard(
-        [&] { std::filesystem::remove_all(QFile::encodeName(root.path()).toStdString()); });
-    const LibraryLocation location{root.path(), root.path()};
-    QVERIFY(QDir(root.path()).mkdir("Templates"));
-    MakeFiles(root.filePath("Templates"), files);
-    LibraryReader reader(largest ? std::make_shared<FileSystemAccess>(location, largest)
-                                 : std::make_shared<FileSystemAccess>(location),
-                         10min);
-
-    QStringList names;
-    QMap<quint64, QString> requests;
-    QStringList got;
-    connect(&reader, &LibraryReader::listed,
-            [&](Folder, const QStringList& listed) { names = listed; });
-    connect(&reader, &LibraryReader::entryRead,
-            [&](quint64 id, const QString& text) { got << requests[id] + ": " + Shown(text); });
-    connect(&reader, &LibraryReader::entryTooLarge, [&](quint64 id, qint64 size, qint64 limit) {
-        got << requests[id] + QString(": too large, %1 of %2").arg(size).arg(limit);
-    });
-    connect(&reader, &LibraryReader::entryUnreadable,
-            [&](quint64 id) { got << requests[id] + ": unreadable"; });
-    reader.Locate();
-    reader.List(Folder::Templates);
-    QTRY_VERIFY(reader.IsIdle());
-    for (qsizetype position = 0; position < names.size(); ++position) {
-        requests[reader.Read(Folder::Templates, position)] = names[position];
-        QTRY_VERIFY(reader.IsIdle());
-    }
-    QCOMPARE(got, log);
+    QTemporaryDir dir;
+    MakeEntries(dir.path(), entries);
+    QCOMPARE(ListTextFiles(dir.path()).names, names);
 }
 
-void TestLibraryFiles::aFileWrittenWhileReadIsTakenAsItWas()
+void TestLibraryFiles::listMissingFolder()
 {
-    // Following a writer to the end could read for ever; the read stops at the size the file
-    // had when it began. The writer appends as long as the read is under way, from the moment
-    // its first piece is in (the size is known by then).
-    QTemporaryDir root;
-    const QString path = root.filePath("log.txt");
-    const QByteArray written(8 * 1024 * 1024, 'a');
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(written), written.size());
-    }
-    FileSystemAccess access(LibraryLocation{root.path(), root.path()}, 64 * 1024 * 1024);
-    ReadProgress progress;
-    std::atomic<bool> readEnded = false;
-    std::atomic<qint64> appended = 0;
-    std::thread writer([&] {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
-        const QByteArray more(native::kReadPiece, 'b');
-        while (progress.bytesRead.load() == 0 && !readEnded)
-            std::this_thread::yield();
-        do {
-            if (::write(fd, more.constData(), more.size()) != more.size())
-                break;
-            appended += more.size();
-        } while (!readEnded && appended < 256 * 1024 * 1024);
-        ::close(fd);
-    });
-    const EntryContent content = access.Read(root.path(), {"log", {}}, progress);
-    readEnded = true;
-    writer.join();
+    QTemporaryDir dir;
+    QCOMPARE(ListTextFiles(dir.filePath("missing")).names, QStringList{});
+    MakeEntries(dir.path(), {"plain"});
+    QCOMPARE(ListTextFiles(dir.filePath("plain")).names, QStringList{});
+}
 
-    QVERIFY(appended > 0);
-    QCOMPARE(QFileInfo(path).size(), written.size() + appended);
-    QCOMPARE(content.outcome, EntryContent::Outcome::Text);
-    QCOMPARE(content.text.size(), written.size());
-    QVERIFY(content.text == QLatin1String(written));
+void TestLibraryFiles::existence_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("folderExists");
+
+    QTest::newRow("file") << "a.txt" << true << false;
+    QTest::newRow("hidden file") << ".h.txt" << true << false;
+    QTest::newRow("folder named like a file") << "x.txt" << false << true;
+    QTest::newRow("hidden folder") << ".hidden" << false << true;
+    QTest::newRow("missing") << "nothing.txt" << false << false;
+    QTest::newRow("dangling link") << "gone.txt" << false << false;
+}
+
+void TestLibraryFiles::existence()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fileExists);
+    QFETCH(bool, folderExists);
+
+    QTemporaryDir dir;
+    MakeEntries(dir.path(), {"a.txt", ".h.txt", "x.txt/", ".hidden/", "gone.txt>missing"});
+    QCOMPARE(FileExists(dir.filePath(name)), fileExists);
+    QCOMPARE(FolderExists(dir.filePath(name)), folderExists);
+}
+
+void TestLibraryFiles::ensureFolder()
+{
+    QTemporaryDir dir;
+    const QString templates = dir.filePath("Templates");
+    QVERIFY(!FolderExists(templates));
+    EnsureFolder(templates);
+    QVERIFY(FolderExists(templates));
+    MakeEntries(templates, {"kept.txt|kept"});
+    EnsureFolder(templates);
+    QCOMPARE(ListTextFiles(templates).names, QStringList{"kept"});
+
+    // A file standing where the folder should be stays as it is.
+    MakeEntries(dir.path(), {"Snippets|not a folder"});
+    EnsureFolder(dir.filePath("Snippets"));
+    QVERIFY(FileExists(dir.filePath("Snippets")));
+    QCOMPARE(ReadFileText(dir.filePath("Snippets")), QString("not a folder"));
+}
+
+void TestLibraryFiles::findEntryFile_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("plain") << QStringList{"a.txt"} << "a"
+                           << "a.txt";
+    QTest::newRow("upper-case extension") << QStringList{"Notes.TXT"} << "Notes"
+                                          << "Notes.TXT";
+    QTest::newRow("mixed-case extension") << QStringList{"m.tXt"} << "m"
+                                          << "m.tXt";
+    QTest::newRow("lower case wins when both exist") << QStringList{"b.TXT", "b.txt"} << "b"
+                                                     << "b.txt";
+    QTest::newRow("missing gives the usual spelling") << QStringList{} << "gone"
+                                                      << "gone.txt";
+    QTest::newRow("ampersand in the name") << QStringList{"Q&A.txt"} << "Q&A"
+                                           << "Q&A.txt";
+    QTest::newRow("empty display name") << QStringList{".txt"} << ""
+                                        << ".txt";
+}
+
+void TestLibraryFiles::findEntryFile()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, displayName);
+    QFETCH(QString, found);
+
+    QTemporaryDir dir;
+    MakeEntries(dir.path(), entries);
+    QCOMPARE(FindEntryFile(dir.path(), displayName), dir.path() + '/' + found);
+}
+
+void TestLibraryFiles::readWholeText_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty file") << QByteArray() << QString();
+    QTest::newRow("line breaks kept as they are")
+        << QByteArray("one\r\ntwo\nthree\r") << QString("one\r\ntwo\nthree\r");
+    QTest::newRow("binary with NULs, not cut short")
+        << QByteArray("a\0b\0c", 5) << QString::fromUtf16(u"a\0b\0c", 5);
+    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                         "e")
+                           << QString::fromUtf8("Grüße");
+    QTest::newRow("Latin-1 on a UTF-8 system") << QByteArray("Gr\xFC\xDF"
+                                                             "e")
+                                               << QString::fromUtf8("Grüße");
+    QTest::newRow("UTF-16 from a Windows editor")
+        << QByteArray("\xFF\xFEH\0i\0\r\0\n\0", 10) << QString("Hi\r\n");
+    QTest::newRow("larger than a read buffer")
+        << QByteArray(300 * 1024, 'x') << QString(300 * 1024, 'x');
+}
+
+void TestLibraryFiles::readWholeText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(".hidden.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QCOMPARE(ReadFileText(file.fileName()), text);
+}
+
+void TestLibraryFiles::readRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("missing") << "missing.txt";
+    QTest::newRow("folder") << "x.txt";
+    QTest::newRow("FIFO, without blocking") << "pipe.txt";
+    QTest::newRow("link loop") << "loop.txt";
+    QTest::newRow("dangling link") << "gone.txt";
+    QTest::newRow("socket") << "sock.txt";
+    QTest::newRow("device") << "/dev/zero";
+    QTest::newRow("link to a device") << "zero.txt";
+}
+
+void TestLibraryFiles::readRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    MakeEntries(dir.path(), {"x.txt/", "pipe.txt*", "sock.txt=", "loop.txt>loop.txt",
+                             "gone.txt>missing", "zero.txt>/dev/zero"});
+    const QString path = name.startsWith('/') ? name : dir.filePath(name);
+    QCOMPARE(ReadFileText(path), std::nullopt);
+}
+
+void TestLibraryFiles::readPieces_data()
+{
+    // A file as a read finds it: its size when the read began, the bytes it gives before its
+    // end (-1: it grows as fast as it is read, as a file another program writes can), after
+    // how many bytes a read fails, and after how many the read is abandoned (-1: never).
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<qsizetype>("gives");
+    QTest::addColumn<qsizetype>("failsAfter");
+    QTest::addColumn<qsizetype>("abandonedAfter");
+    QTest::addColumn<qsizetype>("read"); // -1: no value
+
+    constexpr qsizetype k = 1024;
+    constexpr qsizetype never = -1;
+    QTest::newRow("as large as it was") << 200 * k << 200 * k << never << never << 200 * k;
+    QTest::newRow("growing while read: taken at the size it had")
+        << 200 * k << never << never << never << 200 * k;
+    QTest::newRow("shrunk while read: as far as it goes")
+        << 200 * k << 70 * k << never << never << 70 * k;
+    QTest::newRow("empty") << qsizetype(0) << never << never << never << qsizetype(0);
+    QTest::newRow("a read that fails") << 200 * k << 200 * k << 100 * k << never << never;
+    QTest::newRow("abandoned: no piece read after")
+        << 200 * k << 200 * k << never << 10 * k << never;
+}
+
+void TestLibraryFiles::readPieces()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(qsizetype, gives);
+    QFETCH(qsizetype, failsAfter);
+    QFETCH(qsizetype, abandonedAfter);
+    QFETCH(qsizetype, read);
+
+    qsizetype given = 0;
+    qsizetype largestAsk = 0;
+    std::atomic<qint64> counted = 0;
+    std::atomic<bool> abandoned = false;
+    const std::optional<QByteArray> bytes =
+        native::ReadPieces(size, counted, abandoned, [&](char* buffer, qsizetype room) -> qint64 {
+            largestAsk = std::max(largestAsk, room);
+            if (failsAfter >= 0 && given >= failsAfter)
+                return -1;
+            const qsizetype got = gives < 0 ? room : std::min(room, gives - given);
+            for (qsizetype i = 0; i < got; ++i)
+                buffer[i] = char((given + i) % 251);
+            given += got;
+            if (abandonedAfter >= 0 && given >= abandonedAfter)
+                abandoned = true;
+            return got;
+        });
+
+    QVERIFY(largestAsk <= native::kReadPiece); // each piece shows that the folder answers
+    if (abandonedAfter >= 0)
+        QCOMPARE(given, native::kReadPiece); // the piece under way, and none after
+    if (read < 0) {
+        QCOMPARE(bytes, std::nullopt);
+        return;
+    }
+    QVERIFY(bytes);
+    QCOMPARE(bytes->size(), read);
+    QCOMPARE(counted.load(), qint64(read));
+    for (qsizetype i = 0; i < read; ++i) {
+        if (bytes->at(i) != char(i % 251))
+            QFAIL(qPrintable(QString("byte %1 differs").arg(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLibraryFiles)

@@ -1,6 +1,6 @@
 // What happens when permission bits refuse access. Run as an unprivileged user: root reads and
 // writes whatever it likes.
-#include "app/Functions.h"
+#include "app/libraryfiles.h"
 #include "app/librarylocation.h"
 #include "stripfixture.h"
 #include "window/popupmenu.h"

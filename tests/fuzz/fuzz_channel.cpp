@@ -3,8 +3,8 @@
 // and the memory held follows the bytes that came, never a length announced (libFuzzer's malloc
 // limit reports an allocation of gigabytes as a finding).
 #include "fuzzcheck.h"
+#include "keeper/keeperchannel.h"
 #include "keeper/textreceiver.h"
-#include "shared/keeperchannel.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // waits, and everything else is given up before the strip has read more than a request's length.
 // The first byte chooses where the bytes are cut into slices.
 #include "fuzzcheck.h"
-#include "platform/pickmessage.h"
+#include "pick/pickmessage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The texts the strip sends over the channel, as the keeper collects them: whole, in any slices,
 // with memory that follows the bytes that came, never the length announced.
+#include "keeper/keeperchannel.h"
 #include "keeper/textreceiver.h"
-#include "shared/keeperchannel.h"
 
 #include <QTest>
 

@@ -10,7 +10,8 @@ trap 'rm -rf "$out"' EXIT
 QT_QPA_PLATFORM=offscreen "$tool" --ico "$out/drawn.ico"
 [ "$(head -c 4 "$out/drawn.ico" | od -An -tx1 | tr -d ' ')" = 00000100 ] ||
     { echo "FAIL: not an icon file" >&2; exit 1; }
-cmp -s "$out/drawn.ico" "$kept" || {
+# As pictures: the PNG library may pack the same one into other bytes.
+QT_QPA_PLATFORM=offscreen "$tool" --check-ico "$kept" || {
     echo "FAIL: $kept is not what pastewren_icons draws now; renew it with" >&2
     echo "  pastewren_icons --ico $kept" >&2
     exit 1

@@ -1,4 +1,4 @@
-#include "platform/xsettings.h"
+#include "platform/x11/xsettings.h"
 
 #include <QByteArray>
 #include <QTest>

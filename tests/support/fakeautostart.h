@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/autostart.h"
+#include "app/autostart.h"
 
 #include <QString>
 #include <QStringList>

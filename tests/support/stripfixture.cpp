@@ -1,7 +1,7 @@
 #include "stripfixture.h"
 
-#include "app/Functions.h"
 #include "app/autostartswitch.h"
+#include "app/libraryfiles.h"
 #include "app/templatelist.h"
 
 #include <QDir>

@@ -1,0 +1,93 @@
+// Windows: the folder and the file are asked of the system directly, in UTF-16.
+#include "app/systemfiles.h"
+
+#include "rules/libraryrules.h"
+
+#include <QDir>
+
+#include <string>
+
+#include <windows.h>
+
+namespace pastewren::native {
+
+namespace {
+
+std::wstring SystemPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+} // namespace
+
+FileNameList ListLibraryFileNames(const QString& folder)
+{
+    FileNameList names;
+    if (folder.isEmpty())
+        return names;
+    // Every name, not "*.txt": the system's pattern also matches the short 8.3 names, so a file
+    // named "a.txtx" would come along through its "A~1.TXT". The library's own rule decides.
+    const std::wstring pattern = SystemPath(folder + QStringLiteral("/*"));
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (IsLibraryFileName(name))
+            names.Append(name.toUtf8());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+QByteArray PathBytes(const QString& path)
+{
+    return path.toUtf8();
+}
+
+FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
+                          const std::atomic<bool>& abandoned)
+{
+    FileBytes file;
+    // Shared for writing and deleting: an editor that keeps the file open must not lock it away
+    // from the strip.
+    HANDLE handle = CreateFileW(SystemPath(QString::fromUtf8(path)).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return file; // missing, unreadable, or a folder
+    // Only a file on disk is read: a name such as "CON.txt" reaches a device, whose read waits
+    // for input that never comes.
+    LARGE_INTEGER size{};
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size)) {
+        CloseHandle(handle);
+        return file;
+    }
+    file.size = static_cast<qint64>(size.QuadPart);
+    if (file.size > largest) {
+        // Not a byte is read or held: a sparse file of a terabyte costs nothing.
+        CloseHandle(handle);
+        file.outcome = FileBytes::Outcome::TooLarge;
+        return file;
+    }
+    std::optional<QByteArray> bytes =
+        ReadPieces(static_cast<qsizetype>(file.size), bytesRead, abandoned,
+                   [handle](char* buffer, qsizetype room) {
+                       DWORD got = 0;
+                       return ReadFile(handle, buffer, static_cast<DWORD>(room), &got, nullptr)
+                                  ? qint64(got)
+                                  : qint64(-1);
+                   });
+    CloseHandle(handle);
+    if (bytes) {
+        file.outcome = FileBytes::Outcome::Read;
+        file.bytes = *std::move(bytes);
+    }
+    return file;
+}
+
+} // namespace pastewren::native

@@ -1,0 +1,40 @@
+#pragma once
+
+// The strip's end of the channel that `pastewren --pick` reaches it through (pickclient.h):
+// it takes over the channel claimed before the strip started and passes on each request. One
+// file per system implements it.
+
+#include "pick/pickclient.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace pastewren {
+
+class PickListener final : public QObject {
+    Q_OBJECT
+public:
+    // Takes the claimed channel over; it goes with the listener.
+    explicit PickListener(ClaimedPickChannel channel);
+    ~PickListener() override;
+
+    // From now on every request arrives as requested(), on this thread's event loop, after the
+    // asking program has been told it was taken. A client that sends nothing, or anything but a
+    // request, is dropped after a short while and changes nothing; a flood of them costs a few
+    // descriptors at most.
+    void Watch();
+
+    // How long a client may take to send its request, and how many may be waiting at once.
+    static constexpr int kClientTimeoutMs = 2000;
+    static constexpr int kMostWaitingClients = 16;
+
+signals:
+    void requested(pastewren::PickTarget target);
+
+private:
+    struct Native;
+    std::unique_ptr<Native> m_native;
+};
+
+} // namespace pastewren

@@ -1,0 +1,199 @@
+// Linux and the BSDs: the strip's end of the pick channel, a listening Unix socket claimed
+// before the strip started (pickclient_posix.cpp), watched on the window's thread. Clients are
+// bounded: a few at a time are read, each for a short while, the oldest making room.
+#include "pick/picklistener.h"
+#include "pick/picksockets.h"
+
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
+
+#if defined(__APPLE__)
+#define MSG_NOSIGNAL 0 // the sockets say so themselves (SO_NOSIGPIPE)
+#endif
+
+namespace pastewren {
+
+namespace {
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+// A client connected and not yet done: what it has sent so far, and until when it may send.
+struct WaitingPickClient {
+    Descriptor fd;
+    std::unique_ptr<QSocketNotifier> notifier;
+    QByteArray received;
+    QDeadlineTimer deadline;
+
+    ~WaitingPickClient()
+    {
+        // Dropped from its own notifier's handler, maybe: the notifier goes once that returns.
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier.release()->deleteLater();
+        }
+    }
+};
+
+struct PickListener::Native {
+    using WaitingClient = WaitingPickClient;
+
+    PickListener* owner = nullptr;
+    // Closed, and its socket removed, when the listener goes (pickclient_posix.cpp).
+    ClaimedPickChannel channel;
+    std::unique_ptr<QSocketNotifier> incoming;
+    std::deque<std::unique_ptr<WaitingClient>> waiting; // oldest first
+    QTimer expiry; // runs only while clients wait: an idle strip wakes for nothing
+
+    void Drop(WaitingClient* client)
+    {
+        const auto found = std::find_if(
+            waiting.begin(), waiting.end(),
+            [client](const std::unique_ptr<WaitingClient>& one) { return one.get() == client; });
+        if (found != waiting.end())
+            waiting.erase(found);
+        if (waiting.empty())
+            expiry.stop();
+    }
+
+    void DropExpired()
+    {
+        while (!waiting.empty() && waiting.front()->deadline.hasExpired())
+            Drop(waiting.front().get());
+        if (!waiting.empty())
+            expiry.start(static_cast<int>(waiting.front()->deadline.remainingTime()) + 1);
+    }
+
+    bool ReadFrom(WaitingClient& client);
+    void AcceptClients();
+};
+
+PickListener::PickListener(ClaimedPickChannel channel) : m_native(std::make_unique<Native>())
+{
+    m_native->owner = this;
+    m_native->channel = std::move(channel);
+}
+
+PickListener::~PickListener() = default;
+
+// Reads what the client has sent; answers and passes on a whole request. False while the client
+// may still send the rest of one.
+bool PickListener::Native::ReadFrom(WaitingClient& client)
+{
+    char buffer[pickmessage::kLongestRequest];
+    for (;;) {
+        const ssize_t got = ::recv(client.fd.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return false;
+        if (got <= 0)
+            return true; // gone, or failed, before a whole request
+        client.received.append(buffer, got);
+        PickTarget target = PickTarget::Templates;
+        switch (pickmessage::Decode(
+            std::string_view(client.received.constData(), std::size_t(client.received.size())),
+            &target)) {
+        case pickmessage::Reading::Incomplete:
+            continue;
+        case pickmessage::Reading::Garbage:
+            return true;
+        case pickmessage::Reading::Complete:
+            // The answer fits in any socket's buffer; a client that has stopped reading misses
+            // it, and the request stands.
+            ::send(client.fd.get(), pickmessage::kTaken.data(), pickmessage::kTaken.size(),
+                   MSG_DONTWAIT | MSG_NOSIGNAL);
+            // Passed on after the handler that read it has returned: what the request opens
+            // may run an event loop of its own.
+            QMetaObject::invokeMethod(
+                owner, [owner = owner, target] { emit owner->requested(target); },
+                Qt::QueuedConnection);
+            return true;
+        }
+    }
+}
+
+void PickListener::Native::AcceptClients()
+{
+    // A few at a time, so that a flood of connections never holds up the window.
+    for (int accepted = 0; accepted < kMostWaitingClients; ++accepted) {
+        Descriptor fd(picksockets::AcceptFrom(channel.socket));
+        if (!fd.valid()) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The connection stays queued, and would wake the strip again at once: it is
+                // taken once the system has room.
+                incoming->setEnabled(false);
+                QTimer::singleShot(1000, owner, [this] { incoming->setEnabled(true); });
+            }
+            return;
+        }
+        if (!picksockets::PeerIsThisUser(fd.get()))
+            continue;
+        auto client = std::make_unique<WaitingClient>();
+        client->fd = std::move(fd);
+        client->deadline = QDeadlineTimer(kClientTimeoutMs);
+        // A client usually has its whole request there before it is accepted.
+        if (ReadFrom(*client))
+            continue;
+        // The oldest waiting client has had the longest to send its request: it makes room.
+        if (waiting.size() >= std::size_t(kMostWaitingClients))
+            Drop(waiting.front().get());
+        WaitingClient* pending = client.get();
+        client->notifier =
+            std::make_unique<QSocketNotifier>(client->fd.get(), QSocketNotifier::Read);
+        QObject::connect(client->notifier.get(), &QSocketNotifier::activated, owner,
+                         [this, pending] {
+                             if (ReadFrom(*pending))
+                                 Drop(pending);
+                         });
+        waiting.push_back(std::move(client));
+        if (!expiry.isActive())
+            expiry.start(kClientTimeoutMs + 1);
+    }
+}
+
+void PickListener::Watch()
+{
+    Native& native = *m_native;
+    if (native.incoming || !native.channel.Held())
+        return;
+    native.expiry.setSingleShot(true);
+    connect(&native.expiry, &QTimer::timeout, this, [&native] { native.DropExpired(); });
+    native.incoming =
+        std::make_unique<QSocketNotifier>(native.channel.socket, QSocketNotifier::Read);
+    connect(native.incoming.get(), &QSocketNotifier::activated, this,
+            [&native] { native.AcceptClients(); });
+}
+
+} // namespace pastewren

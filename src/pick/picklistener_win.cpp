@@ -1,0 +1,269 @@
+// Windows: the strip's end of the pick channel, the named pipe whose first instance was made
+// before the strip started (pickclient_win.cpp), with an instance more for each client, watched
+// on the window's thread. Clients are bounded: each is read for a short while, and the oldest
+// makes room for a new one when too many wait.
+#include "pick/picklistener.h"
+#include "pick/pickpipes.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <QWinEventNotifier>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <windows.h>
+
+namespace pastewren {
+
+namespace {
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const
+    {
+        if (handle && handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+};
+using Handle = std::unique_ptr<void, HandleCloser>;
+
+} // namespace
+
+// ---- The strip's end ----------------------------------------------------------------------
+
+// One instance of the pipe: waiting for a client, reading its request, or, once answered,
+// waiting for it to close its end (the answer would be lost if the strip closed first).
+struct PickPipeInstance {
+    enum class State { Listening, Reading, Answered };
+
+    Handle pipe;
+    Handle event;
+    OVERLAPPED overlapped{};
+    std::unique_ptr<QWinEventNotifier> notifier;
+    State state = State::Listening;
+    char buffer[pickmessage::kLongestRequest];
+    QByteArray received;
+    QDeadlineTimer deadline;
+
+    ~PickPipeInstance()
+    {
+        if (pipe) {
+            CancelIoEx(pipe.get(), &overlapped);
+            DWORD ignored = 0;
+            GetOverlappedResult(pipe.get(), &overlapped, &ignored, TRUE);
+        }
+        // Dropped from its own notifier's handler, maybe: the notifier goes once that returns.
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier.release()->deleteLater();
+        }
+    }
+};
+
+struct PickListener::Native {
+    using Instance = PickPipeInstance;
+
+    PickListener* owner = nullptr;
+    pickpipes::PipeIdentity identity; // for the pipe's further instances
+    Handle first;                     // made when the channel was claimed, before the toolkit
+    std::vector<std::unique_ptr<Instance>> instances; // oldest client first
+    QTimer expiry;                                    // runs only while clients are connected
+
+    void Listen(Instance& instance);
+    void Read(Instance& instance);
+    void Advance(Instance& instance);
+    void Recycle(Instance& instance);
+    void EnsureListener();
+    void DropExpired();
+};
+
+PickListener::PickListener(ClaimedPickChannel channel) : m_native(std::make_unique<Native>())
+{
+    m_native->owner = this;
+    std::string problem;
+    if (m_native->identity.Make(channel.programFolder, &problem))
+        m_native->first.reset(std::exchange(channel.firstInstance, nullptr));
+}
+
+PickListener::~PickListener() = default;
+
+void PickListener::Native::Listen(Instance& instance)
+{
+    instance.state = Instance::State::Listening;
+    instance.received.clear();
+    ResetEvent(instance.event.get());
+    if (ConnectNamedPipe(instance.pipe.get(), &instance.overlapped))
+        SetEvent(instance.event.get());
+    else if (GetLastError() == ERROR_PIPE_CONNECTED)
+        SetEvent(instance.event.get()); // a client came between the making and the call
+}
+
+void PickListener::Native::Read(Instance& instance)
+{
+    ResetEvent(instance.event.get());
+    if (!ReadFile(instance.pipe.get(), instance.buffer, sizeof instance.buffer, nullptr,
+                  &instance.overlapped) &&
+        GetLastError() != ERROR_IO_PENDING)
+        SetEvent(instance.event.get()); // the failure is read by the handler
+}
+
+void PickListener::Native::Recycle(Instance& instance)
+{
+    // Whatever it was waiting for is over before the instance serves anew.
+    DWORD ignored = 0;
+    CancelIoEx(instance.pipe.get(), &instance.overlapped);
+    GetOverlappedResult(instance.pipe.get(), &instance.overlapped, &ignored, TRUE);
+    DisconnectNamedPipe(instance.pipe.get());
+    Listen(instance);
+    // One instance listening is enough: the others go.
+    const auto listening = std::count_if(instances.begin(), instances.end(), [](const auto& one) {
+        return one->state == Instance::State::Listening;
+    });
+    if (listening > 1) {
+        instances.erase(
+            std::find_if(instances.begin(), instances.end(),
+                         [&instance](const auto& one) { return one.get() == &instance; }));
+    }
+    if (std::none_of(instances.begin(), instances.end(),
+                     [](const auto& one) { return one->state != Instance::State::Listening; }))
+        expiry.stop();
+}
+
+void PickListener::Native::EnsureListener()
+{
+    if (std::any_of(instances.begin(), instances.end(),
+                    [](const auto& one) { return one->state == Instance::State::Listening; }))
+        return;
+    // The oldest client has had the longest to send its request: it makes room.
+    if (instances.size() > std::size_t(kMostWaitingClients)) {
+        Recycle(*instances.front());
+        return;
+    }
+    auto instance = std::make_unique<Instance>();
+    instance->pipe.reset(identity.NewInstance(false));
+    if (instance->pipe.get() == INVALID_HANDLE_VALUE) {
+        instance->pipe.release();
+        return; // the next client waits for an instance to come free
+    }
+    instance->event.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    instance->overlapped.hEvent = instance->event.get();
+    Instance* made = instance.get();
+    instance->notifier = std::make_unique<QWinEventNotifier>(made->event.get());
+    QObject::connect(instance->notifier.get(), &QWinEventNotifier::activated, owner,
+                     [this, made] { Advance(*made); });
+    instances.push_back(std::move(instance));
+    Listen(*made);
+}
+
+void PickListener::Native::Advance(Instance& instance)
+{
+    DWORD got = 0;
+    const bool done = GetOverlappedResult(instance.pipe.get(), &instance.overlapped, &got, FALSE);
+    if (!done && GetLastError() == ERROR_IO_INCOMPLETE)
+        return;
+    switch (instance.state) {
+    case Instance::State::Listening:
+        if (!done) {
+            Recycle(instance);
+            return;
+        }
+        instance.state = Instance::State::Reading;
+        instance.deadline = QDeadlineTimer(kClientTimeoutMs);
+        // The instances stay in the order their clients came: the oldest first.
+        std::rotate(std::find_if(instances.begin(), instances.end(),
+                                 [&instance](const auto& one) { return one.get() == &instance; }),
+                    std::find_if(instances.begin(), instances.end(),
+                                 [&instance](const auto& one) { return one.get() == &instance; }) +
+                        1,
+                    instances.end());
+        if (!expiry.isActive())
+            expiry.start(kClientTimeoutMs + 1);
+        EnsureListener();
+        Read(instance);
+        return;
+    case Instance::State::Reading: {
+        if (!done || got == 0) {
+            Recycle(instance); // gone, or failed, before a whole request
+            return;
+        }
+        instance.received.append(instance.buffer, qsizetype(got));
+        PickTarget target = PickTarget::Templates;
+        switch (pickmessage::Decode(
+            std::string_view(instance.received.constData(), std::size_t(instance.received.size())),
+            &target)) {
+        case pickmessage::Reading::Incomplete:
+            Read(instance);
+            return;
+        case pickmessage::Reading::Garbage:
+            Recycle(instance);
+            return;
+        case pickmessage::Reading::Complete:
+            break;
+        }
+        // The answer fits in the pipe's buffer: writing it does not wait for the client.
+        DWORD written = 0;
+        OVERLAPPED writing{};
+        Handle wrote(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        writing.hEvent = wrote.get();
+        if (!WriteFile(instance.pipe.get(), pickmessage::kTaken.data(),
+                       DWORD(pickmessage::kTaken.size()), nullptr, &writing) &&
+            GetLastError() == ERROR_IO_PENDING)
+            CancelIoEx(instance.pipe.get(), &writing);
+        GetOverlappedResult(instance.pipe.get(), &writing, &written, TRUE);
+        // Passed on after the handler that read it has returned: what the request opens may
+        // run an event loop of its own.
+        QMetaObject::invokeMethod(
+            owner, [owner = owner, target] { emit owner->requested(target); },
+            Qt::QueuedConnection);
+        instance.state = Instance::State::Answered;
+        Read(instance); // ends when the client has read the answer and closed its end
+        return;
+    }
+    case Instance::State::Answered:
+        Recycle(instance);
+        return;
+    }
+}
+
+void PickListener::Native::DropExpired()
+{
+    for (const auto& instance : instances) {
+        if (instance->state != Instance::State::Listening && instance->deadline.hasExpired()) {
+            Recycle(*instance);
+            DropExpired(); // the list has changed
+            return;
+        }
+    }
+    qint64 next = -1;
+    for (const auto& instance : instances) {
+        if (instance->state != Instance::State::Listening)
+            next = next < 0 ? instance->deadline.remainingTime()
+                            : std::min(next, instance->deadline.remainingTime());
+    }
+    if (next >= 0)
+        expiry.start(int(next) + 1);
+}
+
+void PickListener::Watch()
+{
+    Native& native = *m_native;
+    if (!native.first)
+        return;
+    native.expiry.setSingleShot(true);
+    connect(&native.expiry, &QTimer::timeout, this, [&native] { native.DropExpired(); });
+    auto instance = std::make_unique<Native::Instance>();
+    instance->pipe = std::move(native.first);
+    instance->event.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    instance->overlapped.hEvent = instance->event.get();
+    Native::Instance* made = instance.get();
+    instance->notifier = std::make_unique<QWinEventNotifier>(made->event.get());
+    connect(instance->notifier.get(), &QWinEventNotifier::activated, this,
+            [&native, made] { native.Advance(*made); });
+    native.instances.push_back(std::move(instance));
+    native.Listen(*made);
+}
+
+} // namespace pastewren

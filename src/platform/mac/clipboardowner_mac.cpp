@@ -1,0 +1,30 @@
+// macOS: the system keeps the clipboard after the program has ended; Qt's clipboard is all
+// it takes.
+#include "platform/clipboardowner.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace pastewren::native {
+
+struct ClipboardOwner::Keeping {};
+
+ClipboardOwner::ClipboardOwner() = default;
+
+ClipboardOwner::~ClipboardOwner() = default;
+
+void ClipboardOwner::AllowProgramAsKeeper() {}
+
+void ClipboardOwner::Clear()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void ClipboardOwner::SetText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void ClipboardOwner::KeepAfterExit() {}
+
+} // namespace pastewren::native

@@ -1,0 +1,60 @@
+// macOS: Qt's own calls do all of it.
+#include "platform/nativeplatform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+#include <QWidget>
+
+namespace pastewren::native {
+
+namespace {
+
+// The user's alert sound, which is what Qt plays here.
+class AlertSound final : public SystemSound {
+public:
+    void Beep() override { QApplication::beep(); }
+};
+
+} // namespace
+
+bool PrepareDisplay()
+{
+    return true; // A macOS program always has its desktop.
+}
+
+bool StripLeavesFocusAlone()
+{
+    return false; // not tried here: the strip is activated as any window is
+}
+
+void PrepareStripWindow(QWidget*)
+{
+    // Tool windows have no Dock tile of their own.
+}
+
+void SetTopMost(QWidget* window, bool onTop)
+{
+    if (onTop && window->isVisible())
+        window->raise();
+}
+
+PublishedWorkAreas ReadWorkAreas()
+{
+    return {}; // not tried here: the whole screen, as before
+}
+
+void OpenDocument(const ShellRequest& request)
+{
+    const bool isFile = QDir::isAbsolutePath(request.file);
+    QDesktopServices::openUrl(isFile ? QUrl::fromLocalFile(request.file)
+                                     : QUrl(request.file, QUrl::TolerantMode));
+}
+
+std::unique_ptr<SystemSound> MakeSystemSound()
+{
+    return std::make_unique<AlertSound>();
+}
+
+} // namespace pastewren::native

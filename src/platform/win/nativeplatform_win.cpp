@@ -1,0 +1,67 @@
+// Windows: the window manager, and the shell are asked directly.
+#include "platform/nativeplatform.h"
+
+#include <QWidget>
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace pastewren::native {
+
+namespace {
+
+// The sound scheme's default sound; it plays on its own while the call returns.
+class MessageBeepSound final : public SystemSound {
+public:
+    void Beep() override { MessageBeep(MB_OK); }
+};
+
+} // namespace
+
+bool PrepareDisplay()
+{
+    return true; // A Windows program always has its desktop.
+}
+
+bool StripLeavesFocusAlone()
+{
+    // A window that is never activated (WS_EX_NOACTIVATE) leaves the drop-down list and the menu
+    // deaf to the keyboard, so the strip is activated as any window is.
+    return false;
+}
+
+void PrepareStripWindow(QWidget*)
+{
+    // A tool window has no taskbar button on Windows.
+}
+
+void SetTopMost(QWidget* window, bool onTop)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        return;
+    SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0,
+                 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+PublishedWorkAreas ReadWorkAreas()
+{
+    // The strip's limits are the whole screen, the taskbar included.
+    return {};
+}
+
+void OpenDocument(const ShellRequest& request)
+{
+    HWND owner = request.owner ? reinterpret_cast<HWND>(request.owner->winId()) : nullptr;
+    ShellExecuteW(owner, reinterpret_cast<LPCWSTR>(request.verb.utf16()),
+                  reinterpret_cast<LPCWSTR>(request.file.utf16()),
+                  reinterpret_cast<LPCWSTR>(request.parameters.utf16()),
+                  reinterpret_cast<LPCWSTR>(request.directory.utf16()), request.showCommand);
+}
+
+std::unique_ptr<SystemSound> MakeSystemSound()
+{
+    return std::make_unique<MessageBeepSound>();
+}
+
+} // namespace pastewren::native

@@ -1,0 +1,162 @@
+#include "platform/x11/desktopsound.h"
+
+#include <QObject>
+
+#include <canberra.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace pastewren::native {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kBellId = 1;
+
+// How long the program's end waits for the last sound to finish (the freedesktop bell is 0.14 s)
+// and then for the player to let go of the sound server; a server that does not answer by then
+// is left behind rather than keeping the program from ending.
+constexpr auto kLastSoundTime = 500ms;
+constexpr auto kStopTime = 1s;
+
+} // namespace
+
+struct DesktopSound::Player {
+    std::function<void()> fallback;
+    // Lives on the thread that made the DesktopSound; the fallback is queued to it.
+    std::unique_ptr<QObject> receiver = std::make_unique<QObject>();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool requested = false; // beeps asked for while one plays sound as one
+    std::string theme;      // the sound theme of the latest beep asked for
+    bool stopping = false;
+    bool stopped = false;
+
+    ca_context* context = nullptr; // the player thread's alone
+
+    void Run();
+    bool Play(const std::string& theme);
+    void Close();
+    void RingFallback();
+};
+
+void DesktopSound::Player::Run()
+{
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return requested || stopping; });
+        if (stopping)
+            break;
+        requested = false;
+        const std::string chosenTheme = theme;
+        lock.unlock();
+        const bool played = Play(chosenTheme);
+        if (!played)
+            Close(); // opened afresh at the next beep, so a sound server started later is found
+        lock.lock();
+        if (!played && !stopping)
+            RingFallback();
+    }
+    lock.unlock();
+
+    if (context) {
+        // Cutting a sound short sounds like a fault, and libcanberra's ALSA output can crash
+        // when its context goes while it still plays.
+        const auto deadline = std::chrono::steady_clock::now() + kLastSoundTime;
+        int playing = 0;
+        while (ca_context_playing(context, kBellId, &playing) == CA_SUCCESS && playing &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        Close();
+    }
+    lock.lock();
+    stopped = true;
+    changed.notify_all();
+}
+
+bool DesktopSound::Player::Play(const std::string& theme)
+{
+    if (!context) {
+        if (ca_context_create(&context) != CA_SUCCESS) {
+            context = nullptr;
+            return false;
+        }
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Pastewren",
+                                CA_PROP_APPLICATION_ID, "org.example.Pastewren",
+                                CA_PROP_APPLICATION_ICON_NAME, "org.example.Pastewren", nullptr);
+        if (ca_context_open(context) != CA_SUCCESS)
+            return false;
+    }
+    ca_proplist* sound = nullptr;
+    if (ca_proplist_create(&sound) != CA_SUCCESS)
+        return false;
+    ca_proplist_sets(sound, CA_PROP_EVENT_ID, "bell");
+    ca_proplist_sets(sound, CA_PROP_EVENT_DESCRIPTION, "Copied to the clipboard");
+    // A theme that lacks the bell falls back to the freedesktop theme's.
+    if (!theme.empty())
+        ca_proplist_sets(sound, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str());
+    // Returns once the sound server has taken the stream; the sound plays on without us. A
+    // server that has gone away fails here at once.
+    const bool played =
+        ca_context_play_full(context, kBellId, sound, nullptr, nullptr) == CA_SUCCESS;
+    ca_proplist_destroy(sound);
+    return played;
+}
+
+void DesktopSound::Player::Close()
+{
+    if (context)
+        ca_context_destroy(context);
+    context = nullptr;
+}
+
+void DesktopSound::Player::RingFallback()
+{
+    // Called with the mutex held, so the receiver is still there.
+    QMetaObject::invokeMethod(receiver.get(), fallback, Qt::QueuedConnection);
+}
+
+DesktopSound::DesktopSound(std::function<void()> fallback, std::function<std::string()> themeName)
+    : m_themeName(std::move(themeName)), m_player(std::make_shared<Player>())
+{
+    m_player->fallback = std::move(fallback);
+}
+
+DesktopSound::~DesktopSound()
+{
+    if (!m_thread.joinable())
+        return;
+    std::unique_lock lock(m_player->mutex);
+    m_player->stopping = true;
+    m_player->changed.notify_all();
+    const bool stopped =
+        m_player->changed.wait_for(lock, kStopTime, [this] { return m_player->stopped; });
+    // The receiver goes now, on its own thread; the player rings no fallback once stopping.
+    m_player->receiver.reset();
+    lock.unlock();
+    if (stopped)
+        m_thread.join();
+    else
+        m_thread.detach(); // the player keeps its own share of the state
+}
+
+void DesktopSound::Beep()
+{
+    // Asked here, on the caller's thread, which owns the desktop connection; a theme changed in
+    // the desktop's settings applies from the next beep.
+    std::string theme = m_themeName ? m_themeName() : std::string();
+    {
+        std::lock_guard lock(m_player->mutex);
+        m_player->requested = true;
+        m_player->theme = std::move(theme);
+    }
+    if (!m_thread.joinable())
+        m_thread = std::thread([player = m_player] { player->Run(); });
+    m_player->changed.notify_one();
+}
+
+} // namespace pastewren::native

@@ -1,6 +1,0 @@
-#include "program/launch.h"
-
-int main(int argc, char** argv)
-{
-    return pastewren::Launch(argc, argv);
-}

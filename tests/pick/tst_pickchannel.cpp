@@ -1,0 +1,518 @@
+// The channel that `pastewren --pick` reaches the running strip through, POSIX side: the
+// requests and their bytes, one listening strip per program folder and user, what is left by a
+// strip that was killed, clients that stall, send garbage or come by the thousand, and folders
+// that are not the user's alone. Run as an unprivileged user (tests/run-unprivileged.sh), where
+// folder ownership matters.
+#include "pick/picklistener.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <future>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace pastewren;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(pastewren::PickTarget)
+Q_DECLARE_METATYPE(pastewren::pickmessage::Reading)
+
+namespace {
+
+const std::string kProgramFolder = "/opt/Pastewren copy";
+
+// A plain client of the channel's socket, as any program of the user's could be.
+class RawClient {
+public:
+    // Connects, giving the listener's event loop a turn while its queue of connections is full.
+    explicit RawClient(const QByteArray& socketPath)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                return;
+            ::close(m_fd);
+            m_fd = -1;
+            QCoreApplication::processEvents();
+            QTest::qWait(1);
+        }
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool Connected() const { return m_fd >= 0; }
+    void Send(const QByteArray& bytes)
+    {
+        QCOMPARE(::send(m_fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL),
+                 bytes.size());
+    }
+    // What the strip has answered so far, and whether it has closed the connection.
+    QByteArray answer;
+    bool Closed()
+    {
+        char buffer[64];
+        for (;;) {
+            const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0)
+                answer.append(buffer, got);
+            else
+                return got == 0;
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
+
+int OpenDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+} // namespace
+
+class TestPickChannel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void decode_data();
+    void decode();
+    void channelNames();
+
+    void requestReachesTheListeningStrip_data();
+    void requestReachesTheListeningStrip();
+    void oneStripListensPerFolder();
+    void socketOfAKilledStripIsReplaced();
+    void stalledClientsDoNotHoldUpTheNext_data();
+    void stalledClientsDoNotHoldUpTheNext();
+    void garbageIsDroppedUnanswered_data();
+    void garbageIsDroppedUnanswered();
+    void aThousandConnectionsLeaveNothingBehind();
+    void folderNotTheUsersAloneIsRefused_data();
+    void folderNotTheUsersAloneIsRefused();
+
+private:
+    // Delivers a request from another thread, as another program does, while this one's event
+    // loop runs.
+    PickDelivery Deliver(PickTarget target, QString* problem = nullptr,
+                         const std::string& folder = kProgramFolder);
+    std::unique_ptr<PickListener> Listen(const std::string& folder = kProgramFolder);
+    QByteArray SocketPath(const std::string& folder = kProgramFolder) const;
+
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    QByteArray m_temporary;
+};
+
+void TestPickChannel::initTestCase()
+{
+    m_temporary = qgetenv("TMPDIR");
+    qRegisterMetaType<PickTarget>();
+}
+
+void TestPickChannel::init()
+{
+    m_runtime = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_runtime->isValid());
+    QVERIFY(QFile::setPermissions(m_runtime->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+}
+
+void TestPickChannel::cleanup()
+{
+    m_runtime.reset();
+    qputenv("TMPDIR", m_temporary);
+}
+
+PickDelivery TestPickChannel::Deliver(PickTarget target, QString* problem,
+                                      const std::string& folder)
+{
+    auto delivery = std::async(std::launch::async, [&] {
+        std::string said;
+        const PickDelivery result = DeliverPickRequest(folder, target, 5000, &said);
+        return std::make_pair(result, QString::fromStdString(said));
+    });
+    while (delivery.wait_for(1ms) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    const auto [result, said] = delivery.get();
+    if (problem)
+        *problem = said;
+    return result;
+}
+
+std::unique_ptr<PickListener> TestPickChannel::Listen(const std::string& folder)
+{
+    ClaimedPickChannel claimed;
+    std::string problem;
+    if (ClaimPickChannel(folder, &claimed, &problem) != PickClaim::Listening || !claimed.Held()) {
+        qWarning("not listening: %s", problem.c_str());
+        return nullptr;
+    }
+    auto listener = std::make_unique<PickListener>(std::move(claimed));
+    listener->Watch();
+    return listener;
+}
+
+QByteArray TestPickChannel::SocketPath(const std::string& folder) const
+{
+    return QFile::encodeName(m_runtime->path()) + "/pastewren/pick-" +
+           QByteArray::fromStdString(pickmessage::ChannelName(folder)) + ".socket";
+}
+
+void TestPickChannel::decode_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<pickmessage::Reading>("reading");
+    QTest::addColumn<PickTarget>("target");
+
+    using R = pickmessage::Reading;
+    const auto templates = PickTarget::Templates;
+    const auto snippets = PickTarget::Snippets;
+    QTest::newRow("templates") << QByteArray("pastewren-pick/1 templates\n") << R::Complete
+                               << templates;
+    QTest::newRow("snippets") << QByteArray("pastewren-pick/1 snippets\n") << R::Complete
+                              << snippets;
+    const auto sent = [](PickTarget target) {
+        return QByteArray::fromStdString(std::string(pickmessage::Encode(target)));
+    };
+    QTest::newRow("as sent for templates") << sent(templates) << R::Complete << templates;
+    QTest::newRow("as sent for snippets") << sent(snippets) << R::Complete << snippets;
+
+    QTest::newRow("nothing yet") << QByteArray() << R::Incomplete << templates;
+    QTest::newRow("part of the words") << QByteArray("pastewren-pi") << R::Incomplete << templates;
+    QTest::newRow("all but the line feed")
+        << QByteArray("pastewren-pick/1 snippets") << R::Incomplete << templates;
+
+    QTest::newRow("another program's words")
+        << QByteArray("GET / HTTP/1.0\r\n") << R::Garbage << templates;
+    QTest::newRow("another version")
+        << QByteArray("pastewren-pick/2 templates\n") << R::Garbage << templates;
+    QTest::newRow("unknown target")
+        << QByteArray("pastewren-pick/1 folders\n") << R::Garbage << templates;
+    QTest::newRow("a request twice")
+        << QByteArray("pastewren-pick/1 templates\npastewren-pick/1 templates\n") << R::Garbage
+        << templates;
+    QTest::newRow("more after the request")
+        << QByteArray("pastewren-pick/1 templates\n ") << R::Garbage << templates;
+    QTest::newRow("carriage return")
+        << QByteArray("pastewren-pick/1 templates\r\n") << R::Garbage << templates;
+    QTest::newRow("a zero byte") << QByteArray("pastewren-pick/1\0templates\n", 27) << R::Garbage
+                                 << templates;
+    QTest::newRow("endless line") << QByteArray("pastewren-pick/1 templates") + QByteArray(300, 'x')
+                                  << R::Garbage << templates;
+}
+
+void TestPickChannel::decode()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(pickmessage::Reading, reading);
+    QFETCH(PickTarget, target);
+
+    const std::string_view bytes(received.constData(), std::size_t(received.size()));
+    PickTarget decoded =
+        target == PickTarget::Templates ? PickTarget::Snippets : PickTarget::Templates;
+    QCOMPARE(pickmessage::Decode(bytes, &decoded), reading);
+    if (reading == pickmessage::Reading::Complete)
+        QCOMPARE(decoded, target);
+    QVERIFY(pickmessage::Encode(target).size() < pickmessage::kLongestRequest);
+    // A part of what is, or may become, a request is never garbage.
+    for (std::size_t cut = 0; cut < bytes.size() && reading != pickmessage::Reading::Garbage; ++cut)
+        QCOMPARE(pickmessage::Decode(bytes.substr(0, cut), nullptr),
+                 pickmessage::Reading::Incomplete);
+}
+
+void TestPickChannel::channelNames()
+{
+    const std::string name = pickmessage::ChannelName(kProgramFolder);
+    QCOMPARE(name, pickmessage::ChannelName(std::string(kProgramFolder)));
+    QCOMPARE(name.size(), std::size_t(32));
+    QVERIFY(std::all_of(name.begin(), name.end(), [](char c) { return std::isxdigit(c); }));
+    for (const char* other : {"/opt/Pastewren copy/", "/opt/pastewren copy", "/usr/bin", "",
+                              "/opt/Pastewren cop", "/opt/Pastewren copz"})
+        QVERIFY2(name != pickmessage::ChannelName(other), other);
+}
+
+void TestPickChannel::requestReachesTheListeningStrip_data()
+{
+    QTest::addColumn<PickTarget>("target");
+    QTest::addColumn<bool>("runtimeFolder"); // else the temporary folder holds the channel
+
+    QTest::newRow("templates") << PickTarget::Templates << true;
+    QTest::newRow("snippets") << PickTarget::Snippets << true;
+    QTest::newRow("no runtime folder") << PickTarget::Templates << false;
+}
+
+void TestPickChannel::requestReachesTheListeningStrip()
+{
+    QFETCH(PickTarget, target);
+    QFETCH(bool, runtimeFolder);
+
+    QTemporaryDir temporary;
+    if (!runtimeFolder) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    }
+    QCOMPARE(Deliver(target), PickDelivery::NoStrip);
+
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    QCOMPARE(Deliver(target), PickDelivery::Taken);
+    QTRY_COMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).at(0).value<PickTarget>(), target);
+
+    if (!runtimeFolder) {
+        const QString folder =
+            temporary.path() + QStringLiteral("/pastewren-") + QString::number(geteuid());
+        QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFile::Permissions());
+    }
+    // Another program folder has a strip of its own.
+    QCOMPARE(Deliver(target, nullptr, "/usr/bin"), PickDelivery::NoStrip);
+    QTest::qWait(20);
+    QCOMPARE(requests.size(), 1);
+}
+
+void TestPickChannel::oneStripListensPerFolder()
+{
+    auto first = Listen();
+    QVERIFY(first);
+    ClaimedPickChannel second;
+    std::string problem;
+    QCOMPARE(ClaimPickChannel(kProgramFolder, &second, &problem), PickClaim::AnotherListens);
+    QVERIFY(!second.Held());
+    QVERIFY(Listen("/usr/bin"));
+
+    // Once the first has ended, nothing is left of it, and the next one listens.
+    first.reset();
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::NoStrip);
+    QVERIFY(!QFile::exists(QFile::decodeName(SocketPath())));
+    QVERIFY(Listen());
+}
+
+void TestPickChannel::socketOfAKilledStripIsReplaced()
+{
+    const pid_t strip = fork();
+    if (strip == 0) {
+        ClaimedPickChannel claimed;
+        std::string problem;
+        ClaimPickChannel(kProgramFolder, &claimed, &problem);
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(strip, &status, 0), strip);
+    QVERIFY(WIFSIGNALED(status));
+    QVERIFY2(QFileInfo(QFile::decodeName(SocketPath())).exists(),
+             "the killed strip left no socket");
+
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::NoStrip);
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
+    QTRY_COMPARE(requests.size(), 1);
+}
+
+void TestPickChannel::stalledClientsDoNotHoldUpTheNext_data()
+{
+    QTest::addColumn<QByteArray>("sent"); // by each stalled client
+    QTest::addColumn<int>("clients");
+
+    QTest::newRow("one sends nothing") << QByteArray() << 1;
+    QTest::newRow("one sends half a request") << QByteArray("pastewren-pick/1 templ") << 1;
+    QTest::newRow("as many as may wait send nothing")
+        << QByteArray() << PickListener::kMostWaitingClients;
+}
+
+void TestPickChannel::stalledClientsDoNotHoldUpTheNext()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(int, clients);
+
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    for (int i = 0; i < clients; ++i) {
+        stalled.push_back(std::make_unique<RawClient>(SocketPath()));
+        QVERIFY(stalled.back()->Connected());
+        stalled.back()->Send(sent);
+    }
+    QTest::qWait(50); // the strip has taken them in
+
+    QCOMPARE(Deliver(PickTarget::Snippets), PickDelivery::Taken);
+    QTRY_COMPARE(requests.size(), 1);
+    // The request did not wait for the stalled clients to be given up: the last one is still
+    // connected. They all go in time, unanswered.
+    QVERIFY(!stalled.back()->Closed());
+    for (auto& client : stalled) {
+        QTRY_VERIFY_WITH_TIMEOUT(client->Closed(), 3 * PickListener::kClientTimeoutMs);
+        QCOMPARE(client->answer, QByteArray());
+    }
+    QCOMPARE(requests.size(), 1);
+}
+
+void TestPickChannel::garbageIsDroppedUnanswered_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+
+    QTest::newRow("another program's words") << QByteArray("GET / HTTP/1.0\r\n\r\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01\x7f\n", 5);
+    QTest::newRow("a request twice") << QByteArray("pastewren-pick/1 templates\n"
+                                                   "pastewren-pick/1 templates\n");
+    QTest::newRow("endless line") << QByteArray("pastewren-pick/1 templates ") +
+                                         QByteArray(4096, 'x');
+    QTest::newRow("unknown target") << QByteArray("pastewren-pick/1 everything\n");
+}
+
+void TestPickChannel::garbageIsDroppedUnanswered()
+{
+    QFETCH(QByteArray, sent);
+
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    RawClient client(SocketPath());
+    QVERIFY(client.Connected());
+    client.Send(sent);
+    QTRY_VERIFY(client.Closed());
+    QCOMPARE(client.answer, QByteArray());
+    QTest::qWait(20);
+    QCOMPARE(requests.size(), 0);
+
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
+    QTRY_COMPARE(requests.size(), 1);
+}
+
+void TestPickChannel::aThousandConnectionsLeaveNothingBehind()
+{
+    rlimit files{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    const int clients = 1000;
+    files.rlim_cur =
+        std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * clients));
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    QVERIFY2(files.rlim_cur >= rlim_t(clients + 100), "too few descriptors allowed");
+
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    const int before = OpenDescriptors();
+    std::vector<std::unique_ptr<RawClient>> flood;
+    for (int i = 0; i < clients; ++i) {
+        flood.push_back(std::make_unique<RawClient>(SocketPath()));
+        QVERIFY(flood.back()->Connected());
+    }
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
+    QTRY_COMPARE(requests.size(), 1);
+
+    // The strip holds a few of them at most, and none once they have had their time.
+    flood.clear();
+    QVERIFY(OpenDescriptors() <= before + PickListener::kMostWaitingClients);
+    QTRY_COMPARE_WITH_TIMEOUT(OpenDescriptors(), before, 3 * PickListener::kClientTimeoutMs);
+    QCOMPARE(requests.size(), 1);
+}
+
+void TestPickChannel::folderNotTheUsersAloneIsRefused_data()
+{
+    QTest::addColumn<QString>("runtime"); // relative to the test's folder, or absolute
+    QTest::addColumn<QString>("refused"); // the folder the problem names
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("runtime folder open to others") << "open"
+                                                   << "open"
+                                                   << "mode 755";
+    QTest::newRow("runtime folder of another user") << "other"
+                                                    << "other"
+                                                    << "";
+    QTest::newRow("a folder of the user's own open to others") << "private"
+                                                               << "private/pastewren"
+                                                               << "mode 755";
+    QTest::newRow("a link in place of the folder") << "private"
+                                                   << "private/pastewren"
+                                                   << "link";
+    QTest::newRow("a file in place of the folder") << "private"
+                                                   << "private/pastewren"
+                                                   << "file";
+}
+
+void TestPickChannel::folderNotTheUsersAloneIsRefused()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, refused);
+    QFETCH(QString, how);
+
+    const QString base = m_runtime->path() + u'/';
+    QString runtimeFolder = base + runtime;
+    QVERIFY(QDir().mkpath(base + QStringLiteral("private")));
+    QVERIFY(::chmod(QFile::encodeName(base + QStringLiteral("private")), 0700) == 0);
+    if (runtime == QStringLiteral("open")) {
+        QVERIFY(QDir().mkpath(runtimeFolder));
+        QVERIFY(::chmod(QFile::encodeName(runtimeFolder), 0755) == 0);
+    } else if (runtime == QStringLiteral("other")) {
+        // A folder that only its owner, someone else, may open.
+        if (geteuid() == 0) {
+            QVERIFY(QDir().mkpath(runtimeFolder));
+            QVERIFY(::chmod(QFile::encodeName(runtimeFolder), 0700) == 0);
+            QVERIFY(::chown(QFile::encodeName(runtimeFolder), 65534, 65534) == 0);
+        } else {
+            runtimeFolder = refused = QStringLiteral("/root");
+            struct stat info {};
+            QVERIFY(::stat("/root", &info) == 0 && info.st_uid != geteuid());
+        }
+    }
+    const QString inside = runtimeFolder + QStringLiteral("/pastewren");
+    if (how == QStringLiteral("mode 755") && runtime == QStringLiteral("private")) {
+        QVERIFY(QDir().mkpath(inside));
+        QVERIFY(::chmod(QFile::encodeName(inside), 0755) == 0);
+    } else if (how == QStringLiteral("link")) {
+        QVERIFY(QDir().mkpath(base + QStringLiteral("elsewhere")));
+        QVERIFY(::chmod(QFile::encodeName(base + QStringLiteral("elsewhere")), 0700) == 0);
+        QVERIFY(QFile::link(base + QStringLiteral("elsewhere"), inside));
+    } else if (how == QStringLiteral("file")) {
+        QFile file(inside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
+    const QString named = refused.startsWith(u'/') ? refused : base + refused;
+
+    ClaimedPickChannel claimed;
+    std::string claimProblem;
+    QCOMPARE(ClaimPickChannel(kProgramFolder, &claimed, &claimProblem), PickClaim::Unavailable);
+    QVERIFY(!claimed.Held());
+    QString problem = QString::fromStdString(claimProblem);
+    QVERIFY2(problem.contains(named), qPrintable(problem));
+    QCOMPARE(Deliver(PickTarget::Templates, &problem), PickDelivery::Failed);
+    QVERIFY2(problem.contains(named), qPrintable(problem));
+}
+
+QTEST_GUILESS_MAIN(TestPickChannel)
+#include "tst_pickchannel.moc"

@@ -1,5 +1,5 @@
-// Windows: the system keeps the clipboard after the program has ended; Qt's clipboard is all
-// it takes.
+// Windows and macOS: the system keeps the clipboard after the program has ended; Qt's clipboard
+// is all it takes.
 #include "platform/clipboardowner.h"
 
 #include <QClipboard>

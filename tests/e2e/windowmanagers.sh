@@ -263,6 +263,18 @@ overview_is() {
         grep -q "$1"
 }
 
+# Leaves GNOME Shell's overview, open at its start, through the shell's own interface. An Escape
+# does it too, but only once the shell has finished opening the overview, which it does not say
+# (on a loaded machine an Escape may come too early and be lost); and in a nested shell, keys
+# typed into the X server around it do not reach it at all.
+leave_overview() {
+    wait_for 200 overview_is true || fail "GNOME Shell did not show its overview"
+    gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
+        >/dev/null
+    wait_for 100 overview_is false || fail "GNOME Shell did not leave its overview"
+}
+
 panel_windows() { xdotool search --onlyvisible --class "^$SESSION_CLASS\$" 2>/dev/null | wc -l; }
 
 # Starts the chosen session on a new X server with a session bus of its own, and waits until
@@ -318,9 +330,7 @@ start_session() {
         fail "the $E2E_WM session's panels took no room: $(work_area); $(tail -n 5 "$E2E_WORK/wm.log")"
     if [ "$E2E_WM" = gnome ]; then
         # The shell starts in its overview, which takes every click until it is left.
-        wait_for 200 overview_is true || fail "GNOME Shell did not show its overview"
-        xdotool key Escape
-        wait_for 100 overview_is false || fail "GNOME Shell did not leave its overview"
+        leave_overview
     fi
     # Up is not yet settled: the panels fill in their buttons after they take their room.
     sleep 1
@@ -378,13 +388,8 @@ start_nested_gnome_session() {
     E2E_GROUPS+=($!)
     wait_for 300 grep -q "Using public X11 display" "$E2E_WORK/wm.log" ||
         fail "the nested GNOME Shell did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
-    # Its overview, open at the start, is left through the shell's own interface: keys typed
-    # into the X server around it do not reach it.
-    wait_for 200 overview_is true || fail "GNOME Shell did not show its overview"
-    gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
-        >/dev/null
-    wait_for 100 overview_is false || fail "GNOME Shell did not leave its overview"
+    # Its overview, open at the start, takes every click until it is left.
+    leave_overview
 
     E2E_SCREEN_DISPLAY=$DISPLAY
     local window

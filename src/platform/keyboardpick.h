@@ -11,13 +11,19 @@ namespace pastewren::native {
 // closed. One file per system implements it.
 class KeyboardPick {
 public:
-    virtual ~KeyboardPick() = default;
-    // The list is about to be shown.
-    virtual void Begin(QWidget* list) = 0;
-    // The list has closed.
-    virtual void End() = 0;
-};
+    KeyboardPick();
+    ~KeyboardPick();
+    KeyboardPick(const KeyboardPick&) = delete;
+    KeyboardPick& operator=(const KeyboardPick&) = delete;
 
-std::unique_ptr<KeyboardPick> MakeKeyboardPick();
+    // The list is about to be shown.
+    void Begin(QWidget* list);
+    // The list has closed.
+    void End();
+
+private:
+    class State;
+    std::unique_ptr<State> m_state;
+};
 
 } // namespace pastewren::native

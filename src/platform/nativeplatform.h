@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/systemsound.h"
 #include "rules/workareas.h"
 
 #include <QString>
@@ -33,8 +32,5 @@ void SetTopMost(QWidget* window, bool onTop);
 PublishedWorkAreas ReadWorkAreas();
 
 void OpenDocument(const ShellRequest& request);
-
-// The sound that tells the user an action is done; made at the first beep and kept.
-std::unique_ptr<SystemSound> MakeSystemSound();
 
 } // namespace pastewren::native

@@ -3,6 +3,7 @@
 #include "app/autostart.h"
 #include "platform/keyboardpick.h"
 #include "platform/nativeplatform.h"
+#include "platform/systemsound.h"
 #include "rules/dialogplace.h"
 #include "rules/twips.h"
 
@@ -53,8 +54,9 @@ void QtPlatform::SetClipboardText(const QString& text)
 
 void QtPlatform::Beep()
 {
+    // Made at the first beep and kept: on X11 it talks to the sound server on a thread.
     if (!m_sound)
-        m_sound = native::MakeSystemSound();
+        m_sound = std::make_unique<native::SystemSound>();
     m_sound->Beep();
 }
 
@@ -153,7 +155,7 @@ void QtPlatform::WatchWorkAreas(std::function<void()> changed)
 void QtPlatform::BeginKeyboardPick(QWidget* list)
 {
     if (!m_keyboardPick)
-        m_keyboardPick = native::MakeKeyboardPick();
+        m_keyboardPick = std::make_unique<native::KeyboardPick>();
     m_keyboardPick->Begin(list);
 }
 

@@ -4,19 +4,14 @@
 
 namespace pastewren::native {
 
-namespace {
+class KeyboardPick::State {};
 
-class QtKeyboardPick final : public KeyboardPick {
-public:
-    void Begin(QWidget*) override {}
-    void End() override {}
-};
+KeyboardPick::KeyboardPick() = default;
 
-} // namespace
+KeyboardPick::~KeyboardPick() = default;
 
-std::unique_ptr<KeyboardPick> MakeKeyboardPick()
-{
-    return std::make_unique<QtKeyboardPick>();
-}
+void KeyboardPick::Begin(QWidget*) {}
+
+void KeyboardPick::End() {}
 
 } // namespace pastewren::native

@@ -1,5 +1,6 @@
 // macOS: Qt's own calls do all of it.
 #include "platform/nativeplatform.h"
+#include "platform/systemsound.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,16 +9,6 @@
 #include <QWidget>
 
 namespace pastewren::native {
-
-namespace {
-
-// The user's alert sound, which is what Qt plays here.
-class AlertSound final : public SystemSound {
-public:
-    void Beep() override { QApplication::beep(); }
-};
-
-} // namespace
 
 bool PrepareDisplay()
 {
@@ -52,9 +43,19 @@ void OpenDocument(const ShellRequest& request)
                                      : QUrl(request.file, QUrl::TolerantMode));
 }
 
-std::unique_ptr<SystemSound> MakeSystemSound()
+// The user's alert sound, which is what Qt plays here.
+class SystemSound::State {
+public:
+    void Beep() { QApplication::beep(); }
+};
+
+SystemSound::SystemSound() : m_state(std::make_unique<State>()) {}
+
+SystemSound::~SystemSound() = default;
+
+void SystemSound::Beep()
 {
-    return std::make_unique<AlertSound>();
+    m_state->Beep();
 }
 
 } // namespace pastewren::native

@@ -12,11 +12,9 @@
 
 namespace pastewren::native {
 
-namespace {
-
-class WindowsKeyboardPick final : public KeyboardPick {
+class KeyboardPick::State {
 public:
-    void Begin(QWidget* list) override
+    void Begin(QWidget* list)
     {
         const QWidget* popup = list->window();
         const QWidget* strip = popup->parentWidget() ? popup->parentWidget()->window() : popup;
@@ -28,7 +26,7 @@ public:
         SetForegroundWindow(stripWindow);
     }
 
-    void End() override
+    void End()
     {
         const HWND previous = m_previous;
         m_previous = nullptr;
@@ -43,11 +41,18 @@ private:
     HWND m_previous = nullptr;
 };
 
-} // namespace
+KeyboardPick::KeyboardPick() : m_state(std::make_unique<State>()) {}
 
-std::unique_ptr<KeyboardPick> MakeKeyboardPick()
+KeyboardPick::~KeyboardPick() = default;
+
+void KeyboardPick::Begin(QWidget* list)
 {
-    return std::make_unique<WindowsKeyboardPick>();
+    m_state->Begin(list);
+}
+
+void KeyboardPick::End()
+{
+    m_state->End();
 }
 
 } // namespace pastewren::native

@@ -1,5 +1,6 @@
 // Windows: the window manager, and the shell are asked directly.
 #include "platform/nativeplatform.h"
+#include "platform/systemsound.h"
 
 #include <QWidget>
 
@@ -8,16 +9,6 @@
 #include <shellapi.h>
 
 namespace pastewren::native {
-
-namespace {
-
-// The sound scheme's default sound; it plays on its own while the call returns.
-class MessageBeepSound final : public SystemSound {
-public:
-    void Beep() override { MessageBeep(MB_OK); }
-};
-
-} // namespace
 
 bool PrepareDisplay()
 {
@@ -59,9 +50,19 @@ void OpenDocument(const ShellRequest& request)
                   reinterpret_cast<LPCWSTR>(request.directory.utf16()), request.showCommand);
 }
 
-std::unique_ptr<SystemSound> MakeSystemSound()
+// The sound scheme's default sound; it plays on its own while the call returns.
+class SystemSound::State {
+public:
+    void Beep() { MessageBeep(MB_OK); }
+};
+
+SystemSound::SystemSound() : m_state(std::make_unique<State>()) {}
+
+SystemSound::~SystemSound() = default;
+
+void SystemSound::Beep()
 {
-    return std::make_unique<MessageBeepSound>();
+    m_state->Beep();
 }
 
 } // namespace pastewren::native

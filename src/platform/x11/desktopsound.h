@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/systemsound.h"
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,18 +11,18 @@ namespace pastewren::native {
 // the user's sound server, output device and event volume apply. Talking to the sound server
 // can take tens of milliseconds, and as long as the server takes to answer, so it is done on a
 // thread of its own and Beep only hands the request over.
-class DesktopSound final : public SystemSound {
+class DesktopSound final {
 public:
     // `fallback` is run instead of the sound, on the thread that made this object (through its
     // event loop), whenever the sound cannot be played: no sound server, no output, no theme.
     // `themeName` tells, at each beep, the sound theme the user chose; empty for the default.
     DesktopSound(std::function<void()> fallback, std::function<std::string()> themeName);
-    ~DesktopSound() override;
+    ~DesktopSound();
 
     DesktopSound(const DesktopSound&) = delete;
     DesktopSound& operator=(const DesktopSound&) = delete;
 
-    void Beep() override;
+    void Beep();
 
 private:
     struct Player;

@@ -172,15 +172,17 @@ private:
     xcb_atom_t m_activeWindow = XCB_ATOM_NONE;
 };
 
-class X11KeyboardPick final : public KeyboardPick {
+} // namespace
+
+class KeyboardPick::State {
 public:
-    X11KeyboardPick()
+    State()
     {
         m_retry.setInterval(kRetryMs);
         QObject::connect(&m_retry, &QTimer::timeout, &m_retry, [this] { Retry(); });
     }
 
-    void Begin(QWidget* list) override
+    void Begin(QWidget* list)
     {
         // Asked again for the list that is open: it stays as it is.
         if (list && list == m_list && list->window()->isVisible())
@@ -202,7 +204,7 @@ public:
         m_retry.start();
     }
 
-    void End() override
+    void End()
     {
         m_retry.stop();
         m_proxy.reset();
@@ -256,11 +258,18 @@ private:
     std::unique_ptr<FocusProxy> m_proxy;
 };
 
-} // namespace
+KeyboardPick::KeyboardPick() : m_state(std::make_unique<State>()) {}
 
-std::unique_ptr<KeyboardPick> MakeKeyboardPick()
+KeyboardPick::~KeyboardPick() = default;
+
+void KeyboardPick::Begin(QWidget* list)
 {
-    return std::make_unique<X11KeyboardPick>();
+    m_state->Begin(list);
+}
+
+void KeyboardPick::End()
+{
+    m_state->End();
 }
 
 } // namespace pastewren::native

@@ -1,6 +1,7 @@
 // Linux and the BSDs: X11 (directly or through XWayland) for the window, the desktop's opener
 // for documents, the desktop's event sound for the beep.
 #include "platform/nativeplatform.h"
+#include "platform/systemsound.h"
 
 #include "platform/x11/desktopsound.h"
 #include "platform/x11/x11requests.h"
@@ -338,11 +339,23 @@ void OpenDocument(const ShellRequest& request)
     QProcess::startDetached(QStringLiteral("xdg-open"), {request.file}, request.directory);
 }
 
-std::unique_ptr<SystemSound> MakeSystemSound()
+// The X bell is silent on most desktops (GNOME alone turns it into a sound), so it is rung only
+// where the desktop's sound cannot be played; on GNOME the two would sound twice.
+class SystemSound::State {
+public:
+    void Beep() { m_sound.Beep(); }
+
+private:
+    DesktopSound m_sound{[] { QApplication::beep(); }, SoundThemeName};
+};
+
+SystemSound::SystemSound() : m_state(std::make_unique<State>()) {}
+
+SystemSound::~SystemSound() = default;
+
+void SystemSound::Beep()
 {
-    // The X bell is silent on most desktops (GNOME alone turns it into a sound), so it is rung
-    // only where the desktop's sound cannot be played; on GNOME the two would sound twice.
-    return std::make_unique<DesktopSound>([] { QApplication::beep(); }, SoundThemeName);
+    m_state->Beep();
 }
 
 } // namespace pastewren::native

@@ -10,13 +10,15 @@
 namespace pastewren {
 
 // The form in which names and typed words are compared: compatibility forms decomposed (a
-// full-width "Ａ" is an "A", "ﬁ" is "fi"), the accents of Latin, Greek and Cyrillic letters
-// dropped, case folded, and the few letters that carry their accent in their shape written the
-// way people type them without it ("ø" as "o", "ß" as "ss").
+// full-width "Ａ" is an "A", "ﬁ" is "fi"), the accents of Latin, Greek and Cyrillic letters and
+// the vowel points of Hebrew and Arabic dropped, characters that show nothing of their own
+// (a soft hyphen, a zero-width space or joiner, the middle dot of "l·l") dropped, case folded,
+// and the few letters that carry their accent in their shape written the way people type them
+// without it ("ø" as "o", "ß" as "ss").
 QString MatchKey(QStringView text);
 
-// The words a name must contain, each in the form MatchKey gives; none when nothing but spaces
-// was typed.
+// The words a name must contain, each once, in the form MatchKey gives; none when nothing but
+// spaces was typed. Only the first 256 characters typed count.
 QStringList SearchWords(QStringView typed);
 
 // Whether a name's MatchKey contains every one of the words.

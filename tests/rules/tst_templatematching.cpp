@@ -96,6 +96,26 @@ void TestTemplateMatching::matching_data()
                                                        << "お知らせ　請求" << true;
 
     // Typed characters are only characters.
+    QTest::newRow("soft hyphen in the name") << "Rechnungs\u00ADerinnerung"
+                                             << "rechnungserinnerung" << true;
+    QTest::newRow("zero-width space in the name") << "Invoice\u200Breminder"
+                                                  << "invoicereminder" << true;
+    QTest::newRow("zero-width joiner typed") << "Invoice"
+                                             << "In\u200Dvoice" << true;
+    QTest::newRow("Catalan middle dot") << "Col\u00B7legi"
+                                        << "collegi" << true;
+    QTest::newRow("Hebrew vowel points") << "\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD"
+                                         << "\u05E9\u05DC\u05D5\u05DD" << true;
+    QTest::newRow("Arabic vowel marks") << "\u0634\u064F\u0643\u0652\u0631\u064B\u0627"
+                                        << "\u0634\u0643\u0631\u0627" << true;
+    QTest::newRow("a tag character beyond the first plane") << "Thanks\U000E0041"
+                                                            << "thanks" << true;
+    QTest::newRow("an emoji beyond the first plane stays") << "Party \U0001F389"
+                                                           << "\U0001F389" << true;
+    QTest::newRow("Hindi vowel sign is part of the letter") << "\u0915\u093F"
+                                                            << "\u0915" << true;
+    QTest::newRow("Hindi vowel sign still tells words apart") << "\u0915"
+                                                              << "\u0915\u093F" << false;
     QTest::newRow("plus") << "C++ snippets"
                           << "c++" << true;
     QTest::newRow("bracket") << "[draft] letter"
@@ -133,6 +153,13 @@ void TestTemplateMatching::searchWords_data()
     QTest::newRow("spaces only") << " \t " << QStringList{};
     QTest::newRow("one word, folded") << "Café" << QStringList{"cafe"};
     QTest::newRow("words in typed order") << " Rem  INV " << QStringList{"rem", "inv"};
+    QTest::newRow("a word typed again counts once")
+        << "inv REM inv Inv" << QStringList{"inv", "rem"};
+    QTest::newRow("a pasted text of one word repeated")
+        << QString("a ").repeated(16384) << QStringList{"a"};
+    QTest::newRow("only the first 256 characters count")
+        << QString("x").repeated(250) + " " + QString("yz").repeated(10)
+        << QStringList{QString("x").repeated(250), "yzyzy"};
     QTest::newRow("tab and ideographic space") << "a\tb\u3000c" << QStringList{"a", "b", "c"};
 }
 

@@ -40,9 +40,12 @@ QString ChooseTranslation(const QStringList& userLanguages, const QStringList& t
     for (QString language : userLanguages) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         const QString base = language.section(QLatin1Char('_'), 0, 0).toLower();
-        if (base == QLatin1String("en") || base == QLatin1String("c") ||
-            base == QLatin1String("posix"))
+        if (base == QLatin1String("en"))
             return QString(); // English, as the program is written
+        // The system's "C" stands for a language it does not know (Qt puts it after a code it
+        // cannot read, "xx" in LANGUAGE=xx:de): no preference, so the next language counts.
+        if (base == QLatin1String("c") || base == QLatin1String("posix"))
+            continue;
         const QString found = TranslationFor(language, translations);
         if (!found.isEmpty())
             return found;

@@ -31,6 +31,13 @@ void TestLanguageChoice::choice_data()
     QTest::newRow("English first wins over what follows") << QStringList{"en-GB", "de-DE"} << "";
     QTest::newRow("English in the US") << QStringList{"en-US", "en"} << "";
     QTest::newRow("the C locale") << QStringList{"C"} << "";
+    // What the system gives for LANGUAGE=xx:de: the code it cannot read, its "C" for it, then
+    // German.
+    QTest::newRow("an unknown code, then German")
+        << QStringList{"xx", "C", "de", "de-Latn-DE", "de-DE"} << "de";
+    QTest::newRow("an unknown code with a country, then French")
+        << QStringList{"xx-YY", "C", "fr", "fr-FR"} << "fr";
+    QTest::newRow("POSIX, then Dutch") << QStringList{"POSIX", "nl"} << "nl";
     QTest::newRow("none at all") << QStringList{} << "";
     QTest::newRow("only languages without one") << QStringList{"sv", "fi"} << "";
     QTest::newRow("underscores as well as dashes") << QStringList{"nl_BE"} << "nl";

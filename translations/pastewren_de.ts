@@ -139,6 +139,10 @@
         <translation>Noch keine Vorlagen: Speichern Sie .txt-Dateien im Ordner „Templates“ (Rechtsklick auf die Leiste, Ordner „Templates“).</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>Nicht gelesen: Die Datei ist weg oder lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>Nicht gelesen: Der Ordner „Templates“ antwortet nicht.</translation>
     </message>

@@ -139,6 +139,10 @@
         <translation>Aún no hay plantillas: guarde archivos .txt en la carpeta «Templates» (clic derecho en la barra, Carpeta «Templates»).</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>No leída: el archivo ya no está o no se puede abrir.</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>No leída: la carpeta «Templates» no responde.</translation>
     </message>

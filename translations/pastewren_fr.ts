@@ -139,6 +139,10 @@
         <translation>Aucun modèle pour l’instant&#xa0;: enregistrez des fichiers .txt dans le dossier «&#xa0;Templates&#xa0;» (clic droit sur la barre, Dossier «&#xa0;Templates&#xa0;»).</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>Non lu&#xa0;: le fichier a disparu ou ne peut pas être ouvert.</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>Non lu&#xa0;: le dossier «&#xa0;Templates&#xa0;» ne répond pas.</translation>
     </message>

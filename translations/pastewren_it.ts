@@ -139,6 +139,10 @@
         <translation>Ancora nessun modello: salva file .txt nella cartella «Templates» (clic destro sulla barra, Cartella «Templates»).</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>Non letto: il file non c&apos;è più o non si può aprire.</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>Non letto: la cartella «Templates» non risponde.</translation>
     </message>

@@ -139,6 +139,10 @@
         <translation>テンプレートはまだありません。Templates フォルダーに .txt ファイルを保存してください (帯を右クリックして「Templates フォルダー」)。</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>読み込めません。ファイルがないか、開けません。</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>読み込めません。Templates フォルダーが応答しません。</translation>
     </message>

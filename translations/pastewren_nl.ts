@@ -139,6 +139,10 @@
         <translation>Nog geen sjablonen: sla .txt-bestanden op in de map ‘Templates’ (rechtsklik op de balk, Map ‘Templates’).</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>Niet gelezen: het bestand is weg of kan niet worden geopend.</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>Niet gelezen: de map ‘Templates’ reageert niet.</translation>
     </message>

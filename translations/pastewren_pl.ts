@@ -139,6 +139,10 @@
         <translation>Nie ma jeszcze szablonów: zapisz pliki .txt w folderze „Templates” (kliknij pasek prawym przyciskiem, Folder „Templates”).</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>Nie odczytano: pliku już nie ma lub nie można go otworzyć.</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>Nie odczytano: folder „Templates” nie odpowiada.</translation>
     </message>

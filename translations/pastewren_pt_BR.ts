@@ -139,6 +139,10 @@
         <translation>Ainda não há modelos: salve arquivos .txt na pasta “Templates” (clique com o botão direito na barra, Pasta “Templates”).</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>Não lido: o arquivo sumiu ou não pode ser aberto.</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>Não lido: a pasta “Templates” não está respondendo.</translation>
     </message>

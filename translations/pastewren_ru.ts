@@ -139,6 +139,10 @@
         <translation>Шаблонов пока нет: сохраните файлы .txt в папке «Templates» (щёлкните по полосе правой кнопкой и выберите «Папка „Templates“»).</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>Не прочитан: файла нет или его не удаётся открыть.</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>Не прочитан: папка «Templates» не отвечает.</translation>
     </message>

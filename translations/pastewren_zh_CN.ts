@@ -139,6 +139,10 @@
         <translation>还没有模板：请将 .txt 文件保存到 Templates 文件夹中（右键单击长条，选择“Templates 文件夹”）。</translation>
     </message>
     <message>
+        <source>Not read: the file is gone or cannot be opened.</source>
+        <translation>未读取：文件已不存在或无法打开。</translation>
+    </message>
+    <message>
         <source>Not read: the Templates folder is not answering.</source>
         <translation>未读取：Templates 文件夹没有响应。</translation>
     </message>

@@ -47,6 +47,11 @@ QString TemplateList::NotReadText()
     return tr("Not read: the Templates folder is not answering.");
 }
 
+QString TemplateList::CannotBeReadText()
+{
+    return tr("Not read: the file is gone or cannot be opened.");
+}
+
 QString TemplateList::NoMatchLine(const QString& typed)
 {
     return tr("No template matches \u201C%1\u201D.").arg(typed.trimmed());
@@ -301,12 +306,13 @@ void TemplateList::OnEntryRead(quint64 request, const QString& text)
 
 void TemplateList::OnEntryUnreadable(quint64 request)
 {
-    // A template that cannot be read leaves the shown text as it was; a Copy made while it was
-    // being read is dropped rather than copy that text under the new name.
+    // Deleted since the listing, or not readable: said where its text would be, so that Copy
+    // copies nothing rather than the text of the template chosen before, under the new name.
     if (request != m_read)
         return;
     m_read = 0;
     m_copyWaits = false;
+    SetText(CannotBeReadText(), false);
 }
 
 void TemplateList::OnEntryTooLarge(quint64 request, qint64 size, qint64 largest)

@@ -27,6 +27,7 @@ public:
     // What the list and the text field say instead of names and texts.
     static QString NotAnsweringLine();
     static QString NotReadText();
+    static QString CannotBeReadText();
     static QString NoMatchLine(const QString& typed);
     static QString NoTemplatesLine();
     static QString TooLargeText(qint64 size, qint64 largest);
@@ -63,7 +64,8 @@ public:
     void Choose(int position);
     const QString& Text() const { return m_text; }
     // Hands the chosen template's text out for the clipboard (copyReady): at once, or when a read
-    // under way arrives; never a text that says why there is none, nor one that did not arrive.
+    // under way arrives; never a text that says why there is none, nor one that did not arrive,
+    // nor the text of the template chosen before.
     void Copy();
 
 signals:

@@ -1,3 +1,4 @@
+#include "app/templatelist.h"
 #include "stripfixture.h"
 #include "window/templatechooser.h"
 #include "window/templatelistpopup.h"
@@ -21,8 +22,8 @@ private slots:
     void dropDownRestoresByPosition();
     void openingTheListRereadsTheFolder();
     void anEmptyListFillsWhenItsEntriesArrive();
-    void choosingKeepsTextWhenFileCannotBeRead_data();
-    void choosingKeepsTextWhenFileCannotBeRead();
+    void choosingSaysWhenFileCannotBeRead_data();
+    void choosingSaysWhenFileCannotBeRead();
     void upperCaseExtensionLoads();
     void everyNameLoadsItsOwnFile();
     void multiLineTextShownOnOneLine();
@@ -148,12 +149,12 @@ void TestTemplateChooser::anEmptyListFillsWhenItsEntriesArrive()
              strip.cmbSelectionList->itemText(strip.cmbSelectionList->currentIndex()));
 }
 
-void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead_data()
+void TestTemplateChooser::choosingSaysWhenFileCannotBeRead_data()
 {
     AddSpoiledFileRows();
 }
 
-void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead()
+void TestTemplateChooser::choosingSaysWhenFileCannotBeRead()
 {
     QFETCH(QString, spoil);
 
@@ -163,11 +164,24 @@ void TestTemplateChooser::choosingKeepsTextWhenFileCannotBeRead()
     frmPastewren& strip = fx.Load();
 
     QVERIFY(Spoil(second, spoil));
+    fx.platform.clipboard = QStringLiteral("before");
 
+    // Said where its text would be; Copy must not copy the template shown before it under the
+    // new name, nor beep as if it had copied.
     strip.cmbSelectionList->setCurrentIndex(1);
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(), QString("first"));
+    QCOMPARE(strip.txtComboText->FullText(), TemplateList::CannotBeReadText());
     QVERIFY(fx.platform.messages.isEmpty());
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
+
+    // The one before still copies once chosen again.
+    strip.cmbSelectionList->setCurrentIndex(0);
+    QVERIFY(fx.Settle());
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("first"));
+    QCOMPARE(fx.platform.beeps, 1);
 }
 
 void TestTemplateChooser::upperCaseExtensionLoads()

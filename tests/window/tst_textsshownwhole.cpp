@@ -75,7 +75,8 @@ void TestTextsShownWhole::fieldLines()
     const QStringList lines{
         TemplateList::TooLargeText(terabyte * 1023, kLargestLibraryFile),
         TemplateList::TooLargeText(kLargestLibraryFile + 1, kLargestLibraryFile),
-        TemplateList::NotReadText(), TemplateList::NotAnsweringLine()};
+        TemplateList::NotReadText(), TemplateList::CannotBeReadText(),
+        TemplateList::NotAnsweringLine()};
     const int room = TextRoom(*strip.txtComboText);
     for (const QString& line : lines) {
         strip.txtComboText->SetFullText(line);

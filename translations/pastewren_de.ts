@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>dort ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>dort ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>dort ist ein Gerät, keine Datei</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>hay una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>hay una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>hay un dispositivo, no un archivo</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

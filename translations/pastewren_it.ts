@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>lì c&apos;è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>lì c&apos;è una pipe con nome, non un file</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>lì c&apos;è un dispositivo, non un file</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>ファイルではなくフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>ファイルではなく名前付きパイプがあります</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>ファイルではなくデバイスがあります</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

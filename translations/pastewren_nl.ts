@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>daar staat een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>daar staat een named pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>daar staat een apparaat, geen bestand</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

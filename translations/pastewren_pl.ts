@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>jest tam folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>jest tam potok nazwany, a nie plik</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>jest tam urządzenie, a nie plik</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

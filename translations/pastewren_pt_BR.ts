@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>há uma pasta ali, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>há um pipe nomeado ali, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>há um dispositivo ali, não um arquivo</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>там папка, а не файл</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>там именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>там устройство, а не файл</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>a folder is there, not a file</source>
+        <translation>那里是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>a named pipe is there, not a file</source>
+        <translation>那里是命名管道，不是文件</translation>
+    </message>
+    <message>
+        <source>a device is there, not a file</source>
+        <translation>那里是设备，不是文件</translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>

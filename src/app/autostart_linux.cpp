@@ -1,12 +1,16 @@
 #include "app/autostart_linux.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pastewren {
 
@@ -20,12 +24,44 @@ QString AutostartFolder(const QString& configFolder)
     return QDir(configFolder).filePath(QStringLiteral("autostart"));
 }
 
+// The entry's text, read only from a regular file (or a link to one: dotfile managers make
+// them). Opened without waiting, so that a FIFO or a device at its name cannot hold the worker.
 std::optional<AutostartEntryReading> ReadEntryFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    return ReadAutostartEntry(QString::fromUtf8(file.read(kLargestEntry)));
+    struct stat status {};
+    QByteArray bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.resize(kLargestEntry);
+        qsizetype filled = 0;
+        ssize_t got = 0;
+        while (filled < bytes.size() &&
+               (got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled))) > 0)
+            filled += got;
+        bytes.truncate(got < 0 ? 0 : filled);
+    }
+    const bool regular = S_ISREG(status.st_mode);
+    ::close(fd);
+    if (!regular)
+        return std::nullopt;
+    return ReadAutostartEntry(QString::fromUtf8(bytes));
+}
+
+// What is at the entry's name when it is no file an entry can be written in place of; empty
+// when there is nothing there, a file, or a link (which is replaced, never followed).
+QString NotAnEntryFile(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode) ||
+        S_ISLNK(status.st_mode))
+        return QString();
+    if (S_ISDIR(status.st_mode))
+        return QCoreApplication::translate("XdgAutostart", "a folder is there, not a file");
+    if (S_ISFIFO(status.st_mode))
+        return QCoreApplication::translate("XdgAutostart", "a named pipe is there, not a file");
+    return QCoreApplication::translate("XdgAutostart", "a device is there, not a file");
 }
 
 // Whether the program a command names is there to be started: a name without a folder is
@@ -130,10 +166,35 @@ std::optional<AutostartFailure> XdgAutostart::WriteUserEntry(bool hidden) const
 {
     if (!QDir().mkpath(m_userFolder))
         return Failure(m_userFolder, qt_error_string(errno));
-    QSaveFile file(QDir(m_userFolder).filePath(AutostartEntryName()));
+    const QString path = QDir(m_userFolder).filePath(AutostartEntryName());
+    if (const QString what = NotAnEntryFile(path); !what.isEmpty())
+        return Failure(path, what);
+    // Written whole into a file of its own beside the entry, then put in the entry's place in one
+    // step: a link at the entry's name is replaced, and the file it pointed to (whatever it is,
+    // wherever a dotfile manager keeps it) is left alone; a reader never sees half an entry.
     const QByteArray text = AutostartEntryText(m_programPath, hidden).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return Failure(file.fileName(), file.errorString());
+    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Failure(path, qt_error_string(errno));
+    int error = ::fchmod(fd, 0644) == 0 ? 0 : errno;
+    for (qsizetype done = 0; !error && done < text.size();) {
+        const ssize_t put = ::write(fd, text.constData() + done, std::size_t(text.size() - done));
+        if (put < 0)
+            error = errno;
+        else
+            done += put;
+    }
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return Failure(path, qt_error_string(error));
+    }
     return std::nullopt;
 }
 
@@ -151,9 +212,10 @@ std::optional<AutostartFailure> XdgAutostart::SwitchOff()
     // Removing the user's entry would bring the system's back into force: it is hidden instead.
     if (SystemHasEntry())
         return WriteUserEntry(true);
-    QFile file(QDir(m_userFolder).filePath(AutostartEntryName()));
-    if (!file.remove() && file.exists())
-        return Failure(file.fileName(), file.errorString());
+    // A link at the entry's name goes, not the file it points to.
+    const QByteArray path = QFile::encodeName(QDir(m_userFolder).filePath(AutostartEntryName()));
+    if (::unlink(path.constData()) != 0 && errno != ENOENT)
+        return Failure(QFile::decodeName(path), qt_error_string(errno));
     return std::nullopt;
 }
 

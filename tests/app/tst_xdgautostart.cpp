@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pastewren;
@@ -98,6 +99,8 @@ private slots:
     void repair();
     void readOnlyConfigFolder_data();
     void readOnlyConfigFolder();
+    void whatIsAtTheEntrysName_data();
+    void whatIsAtTheEntrysName();
     void sessionFolders_data();
     void sessionFolders();
 };
@@ -353,6 +356,77 @@ void TestXdgAutostart::readOnlyConfigFolder()
     // The truth is as it was.
     QCOMPARE(autostart.IsOn(), entryThere);
     QCOMPARE(QFileInfo::exists(folders.UserEntry()), entryThere);
+}
+
+void TestXdgAutostart::whatIsAtTheEntrysName_data()
+{
+    QTest::addColumn<QString>("there");   // what is at the entry's name before
+    QTest::addColumn<QString>("refusal"); // why ticking writes nothing; empty when it does
+
+    QTest::newRow("a link to a file a dotfile manager keeps") << "link to file"
+                                                              << "";
+    QTest::newRow("a link to a device") << "link to /dev/zero"
+                                        << "";
+    QTest::newRow("a link to nowhere") << "link to nowhere"
+                                       << "";
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "a named pipe is there, not a file";
+    QTest::newRow("a folder") << "folder"
+                              << "a folder is there, not a file";
+}
+
+void TestXdgAutostart::whatIsAtTheEntrysName()
+{
+    QFETCH(QString, there);
+    QFETCH(QString, refusal);
+
+    Folders folders;
+    const QString program = folders.Program("Pastewren/pastewren");
+    XdgAutostart autostart = folders.For(program);
+    const QString entry = folders.UserEntry();
+    QDir().mkpath(QFileInfo(entry).absolutePath());
+    const QString kept = folders.ConfigHome() + "/dotfiles/pastewren.desktop";
+    const QString keptText = AutostartEntryText(program);
+    if (there == "link to file") {
+        Folders::Write(kept, keptText);
+        QVERIFY(QFile::link(kept, entry));
+    } else if (there == "link to /dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", entry));
+    } else if (there == "link to nowhere") {
+        QVERIFY(QFile::link(kept, entry));
+    } else if (there == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+    } else {
+        QVERIFY(QDir().mkpath(entry));
+    }
+
+    // Read without waiting on what never ends or never answers.
+    QCOMPARE(autostart.IsOn(), there == "link to file");
+    const std::optional<AutostartFailure> failure = autostart.SwitchOn();
+    if (!refusal.isEmpty()) {
+        QVERIFY(failure);
+        QCOMPARE(failure->place, entry);
+        QCOMPARE(failure->reason, refusal);
+        QVERIFY(!autostart.IsOn());
+        return;
+    }
+    QCOMPARE(Failed(failure), QString());
+    // The link itself is replaced by the entry; what it pointed to is left as it was.
+    QVERIFY(!QFileInfo(entry).isSymLink());
+    QCOMPARE(Folders::Read(entry), AutostartEntryText(program));
+    QVERIFY(autostart.IsOn());
+    if (there == "link to file")
+        QCOMPARE(Folders::Read(kept), keptText);
+    else if (there == "link to nowhere")
+        QVERIFY(!QFileInfo::exists(kept));
+    QCOMPARE(QDir(QFileInfo(entry).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{AutostartEntryName()}); // no file of the write left beside it
+
+    // Unticking takes the entry away, and nothing else.
+    QCOMPARE(Failed(autostart.SwitchOff()), QString());
+    QVERIFY(!QFileInfo::exists(entry) && !QFileInfo(entry).isSymLink());
+    if (there == "link to file")
+        QCOMPARE(Folders::Read(kept), keptText);
 }
 
 void TestXdgAutostart::sessionFolders_data()

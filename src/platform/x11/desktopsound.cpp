@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <dlfcn.h>
 #include <mutex>
 
 namespace pastewren::native {
@@ -22,6 +23,50 @@ constexpr uint32_t kBellId = 1;
 constexpr auto kLastSoundTime = 500ms;
 constexpr auto kStopTime = 1s;
 
+// libcanberra, loaded at the first beep rather than with the strip: with the libraries it brings
+// (Vorbis, Ogg, tdb, ltdl) it adds about a third of a megabyte to the idle strip, for a sound
+// that many sessions never play. Loaded once, on the player's thread, and never unloaded: the
+// sound server's driver it loads in turn may keep threads of its own.
+struct Canberra {
+    decltype(&ca_context_create) contextCreate = nullptr;
+    decltype(&ca_context_change_props) contextChangeProps = nullptr;
+    decltype(&ca_context_open) contextOpen = nullptr;
+    decltype(&ca_context_play_full) contextPlayFull = nullptr;
+    decltype(&ca_context_playing) contextPlaying = nullptr;
+    decltype(&ca_context_destroy) contextDestroy = nullptr;
+    decltype(&ca_proplist_create) proplistCreate = nullptr;
+    decltype(&ca_proplist_sets) proplistSets = nullptr;
+    decltype(&ca_proplist_destroy) proplistDestroy = nullptr;
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when the library is not there: the beep then falls back, as without a sound server.
+const Canberra* LoadCanberra()
+{
+    // Never destroyed (it has nothing to destroy): a player left behind at the program's end may
+    // still be using it.
+    static Canberra canberra;
+    static const bool loaded = [] {
+        void* library = ::dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        return library && Find(library, "ca_context_create", canberra.contextCreate) &&
+               Find(library, "ca_context_change_props", canberra.contextChangeProps) &&
+               Find(library, "ca_context_open", canberra.contextOpen) &&
+               Find(library, "ca_context_play_full", canberra.contextPlayFull) &&
+               Find(library, "ca_context_playing", canberra.contextPlaying) &&
+               Find(library, "ca_context_destroy", canberra.contextDestroy) &&
+               Find(library, "ca_proplist_create", canberra.proplistCreate) &&
+               Find(library, "ca_proplist_sets", canberra.proplistSets) &&
+               Find(library, "ca_proplist_destroy", canberra.proplistDestroy);
+    }();
+    return loaded ? &canberra : nullptr;
+}
+
 } // namespace
 
 struct DesktopSound::Player {
@@ -36,7 +81,8 @@ struct DesktopSound::Player {
     bool stopping = false;
     bool stopped = false;
 
-    ca_context* context = nullptr; // the player thread's alone
+    const Canberra* canberra = nullptr; // loaded by the player thread at its first beep
+    ca_context* context = nullptr;      // the player thread's alone
 
     void Run();
     bool Play(const std::string& theme);
@@ -68,7 +114,7 @@ void DesktopSound::Player::Run()
         // when its context goes while it still plays.
         const auto deadline = std::chrono::steady_clock::now() + kLastSoundTime;
         int playing = 0;
-        while (ca_context_playing(context, kBellId, &playing) == CA_SUCCESS && playing &&
+        while (canberra->contextPlaying(context, kBellId, &playing) == CA_SUCCESS && playing &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(10ms);
         Close();
@@ -80,37 +126,40 @@ void DesktopSound::Player::Run()
 
 bool DesktopSound::Player::Play(const std::string& theme)
 {
+    if (!canberra && !(canberra = LoadCanberra()))
+        return false;
     if (!context) {
-        if (ca_context_create(&context) != CA_SUCCESS) {
+        if (canberra->contextCreate(&context) != CA_SUCCESS) {
             context = nullptr;
             return false;
         }
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Pastewren",
-                                CA_PROP_APPLICATION_ID, "org.example.Pastewren",
-                                CA_PROP_APPLICATION_ICON_NAME, "org.example.Pastewren", nullptr);
-        if (ca_context_open(context) != CA_SUCCESS)
+        canberra->contextChangeProps(context, CA_PROP_APPLICATION_NAME, "Pastewren",
+                                     CA_PROP_APPLICATION_ID, "org.example.Pastewren",
+                                     CA_PROP_APPLICATION_ICON_NAME, "org.example.Pastewren",
+                                     nullptr);
+        if (canberra->contextOpen(context) != CA_SUCCESS)
             return false;
     }
     ca_proplist* sound = nullptr;
-    if (ca_proplist_create(&sound) != CA_SUCCESS)
+    if (canberra->proplistCreate(&sound) != CA_SUCCESS)
         return false;
-    ca_proplist_sets(sound, CA_PROP_EVENT_ID, "bell");
-    ca_proplist_sets(sound, CA_PROP_EVENT_DESCRIPTION, "Copied to the clipboard");
+    canberra->proplistSets(sound, CA_PROP_EVENT_ID, "bell");
+    canberra->proplistSets(sound, CA_PROP_EVENT_DESCRIPTION, "Copied to the clipboard");
     // A theme that lacks the bell falls back to the freedesktop theme's.
     if (!theme.empty())
-        ca_proplist_sets(sound, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str());
+        canberra->proplistSets(sound, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str());
     // Returns once the sound server has taken the stream; the sound plays on without us. A
     // server that has gone away fails here at once.
     const bool played =
-        ca_context_play_full(context, kBellId, sound, nullptr, nullptr) == CA_SUCCESS;
-    ca_proplist_destroy(sound);
+        canberra->contextPlayFull(context, kBellId, sound, nullptr, nullptr) == CA_SUCCESS;
+    canberra->proplistDestroy(sound);
     return played;
 }
 
 void DesktopSound::Player::Close()
 {
     if (context)
-        ca_context_destroy(context);
+        canberra->contextDestroy(context);
     context = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // writes whatever it likes.
 #include "app/libraryfiles.h"
 #include "app/librarylocation.h"
+#include "app/templatelist.h"
 #include "stripfixture.h"
 #include "window/popupmenu.h"
 #include "window/templatechooser.h"
@@ -35,7 +36,7 @@ private slots:
     void initTestCase();
     void unreadableFileReadsAsNothing();
     void unreadableFolderListsNothing();
-    void unreadableTemplateKeepsTheShownText();
+    void unreadableTemplateIsSaidAndNotCopied();
     void unreadableSnippetLeavesTheClipboard();
     void readOnlyProgramFolderWithoutLibrary();
     void libraryLocation_data();
@@ -66,7 +67,7 @@ void TestUnreadable::unreadableFolderListsNothing()
     SetMode(fx.TemplatesFolder(), kOpenFolder);
 }
 
-void TestUnreadable::unreadableTemplateKeepsTheShownText()
+void TestUnreadable::unreadableTemplateIsSaidAndNotCopied()
 {
     StripFixture fx;
     fx.Write("Templates/a.txt", "first");
@@ -75,10 +76,15 @@ void TestUnreadable::unreadableTemplateKeepsTheShownText()
     QCOMPARE(strip.txtComboText->FullText(), QString("first"));
 
     SetMode(second, kNone);
+    fx.platform.clipboard = QStringLiteral("before");
     strip.cmbSelectionList->setCurrentIndex(1);
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(), QString("first"));
+    QCOMPARE(strip.txtComboText->FullText(), TemplateList::CannotBeReadText());
     QVERIFY(fx.platform.messages.isEmpty());
+    // Copy copies neither the template shown before nor the message.
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("before"));
+    QCOMPARE(fx.platform.beeps, 0);
 }
 
 void TestUnreadable::unreadableSnippetLeavesTheClipboard()

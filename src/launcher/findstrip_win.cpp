@@ -1,4 +1,4 @@
-// Windows: the strip is part of the program, which starts as fast with it as without.
+// Windows: the strip is within the program, which starts as fast with it as without.
 #include "launcher/findstrip.h"
 
 namespace pastewren {

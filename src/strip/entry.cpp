@@ -1,4 +1,4 @@
-// The strip, on Qt: on Linux a module of its own that the program loads, elsewhere part of the
+// The strip, on Qt: on Linux a module of its own that the program loads, elsewhere within the
 // program; either way the program calls it through stripentry.h.
 #include "strip/stripentry.h"
 

@@ -1,11 +1,11 @@
 # What the strip's module offers the program: its entry alone (strip/stripentry.h). Anything
 # else it exported could be bound in place of the program's own, or of a library's, and would
-# make the module's inside part of what the program relies on. And the asking end of the pick
+# make the module's inside something the program relies on. And the asking end of the pick
 # channel is the program's: the module holds the listening end only.
 # cmake -DNM=<nm> -DMODULE=<pastewren-strip.so> -P exports.cmake
 
-# The dynamic symbols it defines; those the linker itself adds to every library (weak, or the
-# sections' bounds) are no part of the program's code.
+# The dynamic symbols it defines, but for weak ones and the _init and _fini a toolchain may add:
+# none of them is the program's code.
 execute_process(COMMAND ${NM} -D --defined-only ${MODULE}
     OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
 if(failed)

@@ -4,15 +4,17 @@
 # header happens to compile. Run with -DSOURCE_DIR=<the repository>.
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed_rules rules)
-set(allowed_keeper keeper)
-set(allowed_pick pick)
-set(allowed_app app rules)
-set(allowed_platform platform app rules keeper)
-set(allowed_window window platform app rules)
-set(allowed_strip strip window platform app pick rules)
-set(allowed_launcher launcher strip pick keeper rules)
-set(rooms rules keeper pick app platform window strip launcher)
+# system holds the few system calls more than one room makes: any room may use it.
+set(allowed_system system)
+set(allowed_rules rules system)
+set(allowed_keeper keeper system)
+set(allowed_pick pick system)
+set(allowed_app app rules system)
+set(allowed_platform platform app rules keeper system)
+set(allowed_window window platform app rules system)
+set(allowed_strip strip window platform app pick rules system)
+set(allowed_launcher launcher strip pick keeper rules system)
+set(rooms system rules keeper pick app platform window strip launcher)
 
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)

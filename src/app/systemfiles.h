@@ -77,6 +77,28 @@ std::optional<QByteArray> ReadPieces(qsizetype size, std::atomic<qint64>& bytesR
     return bytes;
 }
 
+// What ReadLibraryFile does with a regular file it has opened, the same on every system: reads
+// the whole file of the given size by ReadPieces, unless it is larger than `largest`.
+template <typename ReadSome>
+FileBytes ReadOpenFile(qint64 size, qint64 largest, std::atomic<qint64>& bytesRead,
+                       const std::atomic<bool>& abandoned, ReadSome readSome)
+{
+    FileBytes file;
+    file.size = size;
+    if (size > largest) {
+        // Not a byte is read or held: a sparse file of a terabyte costs nothing.
+        file.outcome = FileBytes::Outcome::TooLarge;
+        return file;
+    }
+    std::optional<QByteArray> bytes =
+        ReadPieces(static_cast<qsizetype>(size), bytesRead, abandoned, readSome);
+    if (bytes) {
+        file.outcome = FileBytes::Outcome::Read;
+        file.bytes = *std::move(bytes);
+    }
+    return file;
+}
+
 // The names of the folder's regular files (or links to one) that are library files (see
 // IsLibraryFileName), hidden ones included, in no particular order. A folder that is missing or
 // cannot be read lists nothing.

@@ -46,38 +46,24 @@ QByteArray PathBytes(const QString& path)
 FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
                           const std::atomic<bool>& abandoned)
 {
-    FileBytes file;
     // Opened without blocking and checked before any read: a FIFO named like a template would
     // otherwise hang the read until some other program wrote to it.
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return file;
+        return {};
+    FileBytes file;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return file;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        file = ReadOpenFile(static_cast<qint64>(info.st_size), largest, bytesRead, abandoned,
+                            [fd](char* buffer, qsizetype room) {
+                                ssize_t got = 0;
+                                do
+                                    got = ::read(fd, buffer, static_cast<std::size_t>(room));
+                                while (got < 0 && errno == EINTR);
+                                return static_cast<qint64>(got);
+                            });
     }
-    file.size = static_cast<qint64>(info.st_size);
-    if (file.size > largest) {
-        // Not a byte is read or held: a sparse file of a terabyte costs nothing.
-        ::close(fd);
-        file.outcome = FileBytes::Outcome::TooLarge;
-        return file;
-    }
-    std::optional<QByteArray> bytes =
-        ReadPieces(static_cast<qsizetype>(file.size), bytesRead, abandoned,
-                   [fd](char* buffer, qsizetype room) {
-                       ssize_t got = 0;
-                       do
-                           got = ::read(fd, buffer, static_cast<std::size_t>(room));
-                       while (got < 0 && errno == EINTR);
-                       return static_cast<qint64>(got);
-                   });
     ::close(fd);
-    if (bytes) {
-        file.outcome = FileBytes::Outcome::Read;
-        file.bytes = *std::move(bytes);
-    }
     return file;
 }
 

@@ -52,41 +52,28 @@ QByteArray PathBytes(const QString& path)
 FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
                           const std::atomic<bool>& abandoned)
 {
-    FileBytes file;
     // Shared for writing and deleting: an editor that keeps the file open must not lock it away
     // from the strip.
     HANDLE handle = CreateFileW(SystemPath(QString::fromUtf8(path)).c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return file; // missing, unreadable, or a folder
+        return {}; // missing, unreadable, or a folder
+    FileBytes file;
     // Only a file on disk is read: a name such as "CON.txt" reaches a device, whose read waits
     // for input that never comes.
     LARGE_INTEGER size{};
-    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size)) {
-        CloseHandle(handle);
-        return file;
+    if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size)) {
+        file = ReadOpenFile(static_cast<qint64>(size.QuadPart), largest, bytesRead, abandoned,
+                            [handle](char* buffer, qsizetype room) {
+                                DWORD got = 0;
+                                return ReadFile(handle, buffer, static_cast<DWORD>(room), &got,
+                                                nullptr)
+                                           ? qint64(got)
+                                           : qint64(-1);
+                            });
     }
-    file.size = static_cast<qint64>(size.QuadPart);
-    if (file.size > largest) {
-        // Not a byte is read or held: a sparse file of a terabyte costs nothing.
-        CloseHandle(handle);
-        file.outcome = FileBytes::Outcome::TooLarge;
-        return file;
-    }
-    std::optional<QByteArray> bytes =
-        ReadPieces(static_cast<qsizetype>(file.size), bytesRead, abandoned,
-                   [handle](char* buffer, qsizetype room) {
-                       DWORD got = 0;
-                       return ReadFile(handle, buffer, static_cast<DWORD>(room), &got, nullptr)
-                                  ? qint64(got)
-                                  : qint64(-1);
-                   });
     CloseHandle(handle);
-    if (bytes) {
-        file.outcome = FileBytes::Outcome::Read;
-        file.bytes = *std::move(bytes);
-    }
     return file;
 }
 

@@ -1,21 +1,19 @@
 #include "launcher/launch.h"
 
 #include "launcher/console.h"
+#include "launcher/findstrip.h"
+#include "launcher/keeperstart.h"
 #include "launcher/pickstart.h"
 #include "launcher/programfolder.h"
 #include "pick/pickclient.h"
 #include "rules/commandline.h"
-#include "strip/stripstart.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#if defined(PASTEWREN_CLIPBOARD_KEEPER)
-#include "keeper/clipboardkeeper.h"
-#endif
 
 namespace pastewren {
 
@@ -48,11 +46,9 @@ struct ToolkitArguments {
 
 int Launch(int argc, char** argv)
 {
-#if defined(PASTEWREN_CLIPBOARD_KEEPER)
     // Started as the clipboard keeper, where the keeper program is missing.
-    if (keeper::IsClipboardKeeperStart(argc, argv))
-        return keeper::RunClipboardKeeper();
-#endif
+    if (const std::optional<int> status = RunAsKeeper(argc, argv))
+        return *status;
     // None of the command line's answers needs a display, or the toolkit.
     const CommandLine command =
         ReadCommandLine(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
@@ -73,12 +69,13 @@ int Launch(int argc, char** argv)
     }
 
     const std::string programFolder = ThisProgramFolder();
-    StripStart start;
+    ClaimedPickChannel channel;
+    int openAtStart = PASTEWREN_OPEN_NOTHING;
     std::string problem;
     if (command.action == CommandAction::StartStrip) {
         // The first strip of a program folder listens; another one started beside it runs as
         // well, and leaves the user's key to the first.
-        const PickClaim claim = ClaimPickChannel(programFolder, &start.channel, &problem);
+        const PickClaim claim = ClaimPickChannel(programFolder, &channel, &problem);
         if (claim == PickClaim::Unavailable)
             Say(stderr, "pastewren: 'pastewren --pick' cannot reach this strip: " + problem + "\n");
         // A session manager restoring a strip it saved (an older Pastewren let it save one)
@@ -89,25 +86,27 @@ int Launch(int argc, char** argv)
         const PickTarget target = command.action == CommandAction::PickSnippet
                                       ? PickTarget::Snippets
                                       : PickTarget::Templates;
-        switch (HandToRunningStrip(programFolder, target, &start.channel, &problem)) {
+        switch (HandToRunningStrip(programFolder, target, &channel, &problem)) {
         case PickStart::Handed:
             return 0;
         case PickStart::Failed:
             Say(stderr, "pastewren: cannot reach the strip: " + problem + "\n");
             return 1;
         case PickStart::BecomeStrip:
-            start.openAtStart = target;
+            openAtStart =
+                target == PickTarget::Snippets ? PASTEWREN_OPEN_SNIPPETS : PASTEWREN_OPEN_TEMPLATES;
             break;
         }
     }
+    const PastewrenRunStrip runStrip = FindStrip();
+    if (!runStrip)
+        return 1;
     ToolkitArguments toolkit(argc > 0 ? argv[0] : "pastewren", command.toolkitArguments);
-    start.argc = static_cast<int>(toolkit.storage.size());
-    start.argv = toolkit.pointers.data();
-#if defined(PASTEWREN_STRIP_MODULE)
-    return RunStripModule(start);
-#else
-    return RunStrip(start);
-#endif
+    // The channel is the strip's once it is called.
+    const PastewrenStripStart start{static_cast<int>(toolkit.storage.size()),
+                                    toolkit.pointers.data(), channel.HandOver(), openAtStart,
+                                    ProgramRunsKeeper() ? 1 : 0};
+    return runStrip(&start);
 }
 
 } // namespace pastewren

@@ -1,26 +1,14 @@
 // Windows: the program's module file, in its long form.
 #include "launcher/programfolder.h"
 
+#include "system/widetext_win.h"
+
 #include <algorithm>
 #include <string>
 
 #include <windows.h>
 
 namespace pastewren {
-
-namespace {
-
-std::string Utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(std::size_t(std::max(size, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
-}
-
-} // namespace
 
 std::string ThisProgramFolder()
 {
@@ -46,7 +34,7 @@ std::string ThisProgramFolder()
         }
     }
     std::replace(file.begin(), file.end(), L'\\', L'/');
-    return Utf8(file.substr(0, file.rfind(L'/')));
+    return windows::Utf8(file.substr(0, file.rfind(L'/')));
 }
 
 } // namespace pastewren

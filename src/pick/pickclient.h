@@ -5,37 +5,16 @@
 // only the user may enter, on Windows a named pipe only the user may open), the asking program
 // sends one short request (pickmessage.h) and returns once the strip has taken it. This is the
 // asking end, and the claim a strip makes on its channel before it starts; both run before any
-// toolkit loads, on the system's calls alone. The strip's listening end is picklistener.h. One
-// file per system implements them.
+// toolkit loads, on the system's calls alone. The strip's listening end is picklistener.h, and
+// the claimed channel's owner, which both ends know, claimedchannel.h. One file per system
+// implements them.
 
+#include "pick/claimedchannel.h"
 #include "pick/pickmessage.h"
 
 #include <string>
 
 namespace pastewren {
-
-// A channel claimed for a strip that is about to start: of two programs started at once, only
-// one holds it. It goes with this object, unless the strip's listener has taken it over.
-class ClaimedPickChannel {
-public:
-    ClaimedPickChannel() = default;
-    ClaimedPickChannel(ClaimedPickChannel&& other) noexcept;
-    ClaimedPickChannel& operator=(ClaimedPickChannel&& other) noexcept;
-    ClaimedPickChannel(const ClaimedPickChannel&) = delete;
-    ClaimedPickChannel& operator=(const ClaimedPickChannel&) = delete;
-    ~ClaimedPickChannel();
-
-    bool Held() const;
-
-#if defined(_WIN32)
-    void* firstInstance = nullptr; // the pipe's first instance (a HANDLE), made with the claim
-    std::string programFolder;     // what the pipe's further instances are named after
-#else
-    int lock = -1;          // locked for as long as the strip runs
-    int socket = -1;        // bound and listening
-    std::string socketPath; // removed when the strip ends
-#endif
-};
 
 enum class PickClaim {
     Listening,      // the channel is this program's: it is the strip now

@@ -5,22 +5,19 @@
 // behind by one that was killed, and lets only one of two programs started at once listen.
 #include "pick/pickclient.h"
 #include "pick/picksockets.h"
+#include "system/readywait_posix.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
 
 #if defined(__APPLE__)
 #define MSG_NOSIGNAL 0 // the sockets say so themselves (SO_NOSIGPIPE)
@@ -28,28 +25,11 @@
 
 namespace pastewren {
 
+using picksockets::Descriptor;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A descriptor closed when it goes out of scope, unless released.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
 
 std::string SystemError(int error)
 {
@@ -130,113 +110,7 @@ sockaddr_un AddressOf(const std::string& path)
     return address;
 }
 
-int MillisecondsLeft(Clock::time_point deadline)
-{
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    return int(std::clamp<long long>(left.count(), 0, INT_MAX));
-}
-
-// Waits until the descriptor is ready for the events; false at the deadline.
-bool WaitFor(int fd, short events, Clock::time_point deadline)
-{
-    for (;;) {
-        pollfd ready{fd, events, 0};
-        const int got = ::poll(&ready, 1, MillisecondsLeft(deadline));
-        if (got > 0)
-            return true;
-        if (got == 0 || errno != EINTR)
-            return false;
-    }
-}
-
-// Made without blocking, and closed in programs started from this one.
-void PrepareDescriptor(int fd)
-{
-#if defined(__APPLE__)
-    const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on);
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    ::fcntl(fd, F_SETFL, O_NONBLOCK);
-#else
-    (void)fd; // made so at once
-#endif
-}
-
 } // namespace
-
-namespace picksockets {
-
-int NewSocket()
-{
-#if defined(__APPLE__)
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-#else
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-#endif
-    if (fd >= 0)
-        PrepareDescriptor(fd);
-    return fd;
-}
-
-int AcceptFrom(int listening)
-{
-#if defined(__APPLE__)
-    const int fd = ::accept(listening, nullptr, nullptr);
-#else
-    const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-#endif
-    if (fd >= 0)
-        PrepareDescriptor(fd);
-    return fd;
-}
-
-bool PeerIsThisUser(int fd)
-{
-#if defined(SO_PEERCRED)
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-           credentials.uid == geteuid();
-#else
-    uid_t uid = 0;
-    gid_t gid = 0;
-    return getpeereid(fd, &uid, &gid) == 0 && uid == geteuid();
-#endif
-}
-
-} // namespace picksockets
-
-ClaimedPickChannel::ClaimedPickChannel(ClaimedPickChannel&& other) noexcept
-    : lock(std::exchange(other.lock, -1)), socket(std::exchange(other.socket, -1)),
-      socketPath(std::move(other.socketPath))
-{
-}
-
-ClaimedPickChannel& ClaimedPickChannel::operator=(ClaimedPickChannel&& other) noexcept
-{
-    std::swap(lock, other.lock);
-    std::swap(socket, other.socket);
-    std::swap(socketPath, other.socketPath);
-    return *this;
-}
-
-ClaimedPickChannel::~ClaimedPickChannel()
-{
-    if (socket >= 0) {
-        // Still holding the lock, so the socket is this program's own: the next strip finds
-        // the place clean.
-        ::unlink(socketPath.c_str());
-        ::close(socket);
-    }
-    if (lock >= 0)
-        ::close(lock);
-}
-
-bool ClaimedPickChannel::Held() const
-{
-    return socket >= 0;
-}
 
 PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel* claimed,
                            std::string* problem)
@@ -269,11 +143,8 @@ PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel*
         *problem = "cannot listen on " + paths.socket + ": " + SystemError(errno);
         return PickClaim::Unavailable;
     }
-    ClaimedPickChannel made;
-    made.lock = lock.release();
-    made.socket = socket.release();
-    made.socketPath = paths.socket;
-    *claimed = std::move(made);
+    *claimed = ClaimedPickChannel(
+        PastewrenPickChannel{socket.release(), lock.release(), paths.socket.c_str()});
     return PickClaim::Listening;
 }
 
@@ -319,17 +190,17 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
                 break;
             continue;
         }
-        std::string answer;
-        while (answer.size() < pickmessage::kTaken.size() && WaitFor(fd.get(), POLLIN, deadline)) {
-            char buffer[pickmessage::kTaken.size()];
-            const ssize_t got = ::recv(fd.get(), buffer, sizeof buffer, 0);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            answer.append(buffer, std::size_t(got));
-        }
-        if (answer == pickmessage::kTaken)
+        const bool taken = pickmessage::ReadTaken([&fd, deadline](char* buffer, std::size_t room) {
+            for (;;) {
+                if (!posix::WaitReady(fd.get(), POLLIN, deadline))
+                    return -1LL;
+                const ssize_t got = ::recv(fd.get(), buffer, room, 0);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                return static_cast<long long>(got);
+            }
+        });
+        if (taken)
             return PickDelivery::Taken;
         if (Clock::now() >= deadline)
             break;

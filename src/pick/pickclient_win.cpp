@@ -8,66 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cwctype>
-#include <memory>
-#include <utility>
 
 #include <windows.h>
-
-#include <sddl.h>
 
 namespace pastewren {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const
-    {
-        if (handle && handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-    }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
-
-std::string Utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(std::size_t(std::max(size, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
-}
-
-std::wstring Wide(const std::string& utf8)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring text(std::size_t(std::max(size, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), size);
-    return text;
-}
-
-// The user a process runs as (TOKEN_USER).
-std::vector<unsigned char> TokenUserOf(HANDLE process)
-{
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(process, TOKEN_QUERY, &token))
-        return {};
-    const Handle owned(token);
-    DWORD size = 0;
-    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    std::vector<unsigned char> user(size);
-    if (size == 0 || !GetTokenInformation(token, TokenUser, user.data(), size, &size))
-        return {};
-    return user;
-}
-
-PSID SidOf(std::vector<unsigned char>& tokenUser)
-{
-    return reinterpret_cast<TOKEN_USER*>(tokenUser.data())->User.Sid;
-}
+using pickpipes::Handle;
 
 // Waits for an overlapped operation until the deadline, and cancels it then.
 bool Finish(HANDLE pipe, OVERLAPPED& operation, DWORD* done, Clock::time_point deadline)
@@ -81,96 +30,6 @@ bool Finish(HANDLE pipe, OVERLAPPED& operation, DWORD* done, Clock::time_point d
 }
 
 } // namespace
-
-namespace pickpipes {
-
-std::string SystemError(unsigned long error)
-{
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring said = length ? std::wstring(text, length) : std::wstring();
-    LocalFree(text);
-    while (!said.empty() && std::iswspace(said.back()))
-        said.pop_back();
-    return said.empty() ? "error " + std::to_string(error) : Utf8(said);
-}
-
-PipeIdentity::~PipeIdentity()
-{
-    if (m_descriptor)
-        LocalFree(m_descriptor);
-}
-
-bool PipeIdentity::Make(const std::string& programFolder, std::string* problem)
-{
-    if (programFolder.empty()) {
-        *problem = "the program's own folder cannot be found";
-        return false;
-    }
-    m_user = TokenUserOf(GetCurrentProcess());
-    wchar_t* sid = nullptr;
-    if (m_user.empty() || !ConvertSidToStringSidW(SidOf(m_user), &sid)) {
-        *problem = "this user cannot be told: " + SystemError(GetLastError());
-        return false;
-    }
-    const std::wstring user = sid;
-    LocalFree(sid);
-    // Windows' file names are the same in any case: the folder is named in one.
-    std::wstring folder = Wide(programFolder);
-    std::replace(folder.begin(), folder.end(), L'/', L'\\');
-    CharLowerBuffW(folder.data(), DWORD(folder.size()));
-    DWORD session = 0;
-    ProcessIdToSessionId(GetCurrentProcessId(), &session);
-    m_name = L"\\\\.\\pipe\\pastewren-pick-" + user + L"-" + std::to_wstring(session) + L"-" +
-             Wide(pickmessage::ChannelName(Utf8(folder)));
-    // Full access for this user alone, none inherited from anywhere.
-    const std::wstring rules = L"D:P(A;;GA;;;" + user + L")";
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(rules.c_str(), SDDL_REVISION_1,
-                                                              &m_descriptor, nullptr)) {
-        *problem = "cannot guard the channel: " + SystemError(GetLastError());
-        return false;
-    }
-    return true;
-}
-
-void* PipeIdentity::NewInstance(bool first)
-{
-    SECURITY_ATTRIBUTES attributes{sizeof attributes, m_descriptor, FALSE};
-    return CreateNamedPipeW(
-        m_name.c_str(),
-        PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
-        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-        PIPE_UNLIMITED_INSTANCES, DWORD(pickmessage::kLongestRequest),
-        DWORD(pickmessage::kLongestRequest), 0, &attributes);
-}
-
-} // namespace pickpipes
-
-ClaimedPickChannel::ClaimedPickChannel(ClaimedPickChannel&& other) noexcept
-    : firstInstance(std::exchange(other.firstInstance, nullptr)),
-      programFolder(std::move(other.programFolder))
-{
-}
-
-ClaimedPickChannel& ClaimedPickChannel::operator=(ClaimedPickChannel&& other) noexcept
-{
-    std::swap(firstInstance, other.firstInstance);
-    std::swap(programFolder, other.programFolder);
-    return *this;
-}
-
-ClaimedPickChannel::~ClaimedPickChannel()
-{
-    if (firstInstance)
-        CloseHandle(firstInstance);
-}
-
-bool ClaimedPickChannel::Held() const
-{
-    return firstInstance != nullptr;
-}
 
 PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel* claimed,
                            std::string* problem)
@@ -186,10 +45,8 @@ PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel*
         *problem = "cannot listen: " + pickpipes::SystemError(error);
         return PickClaim::Unavailable;
     }
-    ClaimedPickChannel made;
-    made.firstInstance = first;
-    made.programFolder = programFolder;
-    *claimed = std::move(made);
+    *claimed = ClaimedPickChannel(
+        PastewrenPickChannel{reinterpret_cast<intptr_t>(first), -1, programFolder.c_str()});
     return PickClaim::Listening;
 }
 
@@ -227,9 +84,7 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
         Handle process(GetNamedPipeServerProcessId(pipe.get(), &server)
                            ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, server)
                            : nullptr);
-        std::vector<unsigned char> serverUser =
-            process ? TokenUserOf(process.get()) : std::vector<unsigned char>();
-        if (serverUser.empty() || !EqualSid(SidOf(serverUser), SidOf(identity.User()))) {
+        if (!identity.IsUsersProcess(process.get())) {
             *problem = "the channel belongs to another user";
             return PickDelivery::Failed;
         }
@@ -246,19 +101,17 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
                 break;
             continue;
         }
-        std::string answer;
-        while (answer.size() < pickmessage::kTaken.size()) {
-            char buffer[pickmessage::kTaken.size()];
+        const bool taken = pickmessage::ReadTaken([&](char* buffer, std::size_t room) {
             operation = {};
             operation.hEvent = event.get();
             ResetEvent(event.get());
-            if ((!ReadFile(pipe.get(), buffer, DWORD(sizeof buffer), nullptr, &operation) &&
+            if ((!ReadFile(pipe.get(), buffer, DWORD(room), nullptr, &operation) &&
                  GetLastError() != ERROR_IO_PENDING) ||
-                !Finish(pipe.get(), operation, &done, deadline) || done == 0)
-                break;
-            answer.append(buffer, done);
-        }
-        if (answer == pickmessage::kTaken)
+                !Finish(pipe.get(), operation, &done, deadline))
+                return -1LL;
+            return static_cast<long long>(done);
+        });
+        if (taken)
             return PickDelivery::Taken;
         if (Clock::now() >= deadline)
             break;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The strip's end of the channel that `pastewren --pick` reaches it through (pickclient.h):
-// it takes over the channel claimed before the strip started and passes on each request. One
-// file per system implements it.
+// it takes over the channel claimed before the strip started (claimedchannel.h) and passes on
+// each request. One file per system implements it; it needs nothing of the asking end.
 
-#include "pick/pickclient.h"
+#include "pick/claimedchannel.h"
+#include "pick/pickmessage.h"
 
 #include <QObject>
 

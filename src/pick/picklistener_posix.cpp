@@ -3,18 +3,15 @@
 // bounded: a few at a time are read, each for a short while, the oldest making room.
 #include "pick/picklistener.h"
 #include "pick/picksockets.h"
+#include "pick/waitingclients.h"
 
-#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <algorithm>
 #include <cerrno>
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <utility>
 
 #if defined(__APPLE__)
@@ -23,77 +20,24 @@
 
 namespace pastewren {
 
-namespace {
+using picksockets::Descriptor;
 
-// A descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
-
-} // namespace
-
-// A client connected and not yet done: what it has sent so far, and until when it may send.
+// A client connected and not yet done: what it has sent so far.
 struct WaitingPickClient {
     Descriptor fd;
-    std::unique_ptr<QSocketNotifier> notifier;
+    ClientNotifier<QSocketNotifier> notifier;
     QByteArray received;
-    QDeadlineTimer deadline;
-
-    ~WaitingPickClient()
-    {
-        // Dropped from its own notifier's handler, maybe: the notifier goes once that returns.
-        if (notifier) {
-            notifier->setEnabled(false);
-            notifier.release()->deleteLater();
-        }
-    }
 };
 
 struct PickListener::Native {
     using WaitingClient = WaitingPickClient;
 
     PickListener* owner = nullptr;
-    // Closed, and its socket removed, when the listener goes (pickclient_posix.cpp).
+    // Closed, and its socket removed, when the listener goes (claimedchannel_posix.cpp).
     ClaimedPickChannel channel;
     std::unique_ptr<QSocketNotifier> incoming;
-    std::deque<std::unique_ptr<WaitingClient>> waiting; // oldest first
-    QTimer expiry; // runs only while clients wait: an idle strip wakes for nothing
-
-    void Drop(WaitingClient* client)
-    {
-        const auto found = std::find_if(
-            waiting.begin(), waiting.end(),
-            [client](const std::unique_ptr<WaitingClient>& one) { return one.get() == client; });
-        if (found != waiting.end())
-            waiting.erase(found);
-        if (waiting.empty())
-            expiry.stop();
-    }
-
-    void DropExpired()
-    {
-        while (!waiting.empty() && waiting.front()->deadline.hasExpired())
-            Drop(waiting.front().get());
-        if (!waiting.empty())
-            expiry.start(static_cast<int>(waiting.front()->deadline.remainingTime()) + 1);
-    }
+    WaitingClients<std::unique_ptr<WaitingClient>> waiting{kClientTimeoutMs, kMostWaitingClients,
+                                                           [](std::unique_ptr<WaitingClient>) {}};
 
     bool ReadFrom(WaitingClient& client);
     void AcceptClients();
@@ -148,7 +92,7 @@ void PickListener::Native::AcceptClients()
 {
     // A few at a time, so that a flood of connections never holds up the window.
     for (int accepted = 0; accepted < kMostWaitingClients; ++accepted) {
-        Descriptor fd(picksockets::AcceptFrom(channel.socket));
+        Descriptor fd(picksockets::AcceptFrom(int(channel.Listening())));
         if (!fd.valid()) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 // The connection stays queued, and would wake the strip again at once: it is
@@ -162,24 +106,17 @@ void PickListener::Native::AcceptClients()
             continue;
         auto client = std::make_unique<WaitingClient>();
         client->fd = std::move(fd);
-        client->deadline = QDeadlineTimer(kClientTimeoutMs);
         // A client usually has its whole request there before it is accepted.
         if (ReadFrom(*client))
             continue;
-        // The oldest waiting client has had the longest to send its request: it makes room.
-        if (waiting.size() >= std::size_t(kMostWaitingClients))
-            Drop(waiting.front().get());
         WaitingClient* pending = client.get();
-        client->notifier =
-            std::make_unique<QSocketNotifier>(client->fd.get(), QSocketNotifier::Read);
+        client->notifier.reset(new QSocketNotifier(client->fd.get(), QSocketNotifier::Read));
         QObject::connect(client->notifier.get(), &QSocketNotifier::activated, owner,
                          [this, pending] {
                              if (ReadFrom(*pending))
-                                 Drop(pending);
+                                 waiting.Remove(pending);
                          });
-        waiting.push_back(std::move(client));
-        if (!expiry.isActive())
-            expiry.start(kClientTimeoutMs + 1);
+        waiting.Add(std::move(client));
     }
 }
 
@@ -188,10 +125,8 @@ void PickListener::Watch()
     Native& native = *m_native;
     if (native.incoming || !native.channel.Held())
         return;
-    native.expiry.setSingleShot(true);
-    connect(&native.expiry, &QTimer::timeout, this, [&native] { native.DropExpired(); });
     native.incoming =
-        std::make_unique<QSocketNotifier>(native.channel.socket, QSocketNotifier::Read);
+        std::make_unique<QSocketNotifier>(int(native.channel.Listening()), QSocketNotifier::Read);
     connect(native.incoming.get(), &QSocketNotifier::activated, this,
             [&native] { native.AcceptClients(); });
 }

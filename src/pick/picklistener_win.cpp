@@ -4,9 +4,8 @@
 // makes room for a new one when too many wait.
 #include "pick/picklistener.h"
 #include "pick/pickpipes.h"
+#include "pick/waitingclients.h"
 
-#include <QDeadlineTimer>
-#include <QTimer>
 #include <QWinEventNotifier>
 
 #include <algorithm>
@@ -19,18 +18,7 @@
 
 namespace pastewren {
 
-namespace {
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const
-    {
-        if (handle && handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-    }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
-
-} // namespace
+using pickpipes::Handle;
 
 // ---- The strip's end ----------------------------------------------------------------------
 
@@ -42,11 +30,10 @@ struct PickPipeInstance {
     Handle pipe;
     Handle event;
     OVERLAPPED overlapped{};
-    std::unique_ptr<QWinEventNotifier> notifier;
+    ClientNotifier<QWinEventNotifier> notifier;
     State state = State::Listening;
     char buffer[pickmessage::kLongestRequest];
     QByteArray received;
-    QDeadlineTimer deadline;
 
     ~PickPipeInstance()
     {
@@ -54,11 +41,6 @@ struct PickPipeInstance {
             CancelIoEx(pipe.get(), &overlapped);
             DWORD ignored = 0;
             GetOverlappedResult(pipe.get(), &overlapped, &ignored, TRUE);
-        }
-        // Dropped from its own notifier's handler, maybe: the notifier goes once that returns.
-        if (notifier) {
-            notifier->setEnabled(false);
-            notifier.release()->deleteLater();
         }
     }
 };
@@ -69,23 +51,24 @@ struct PickListener::Native {
     PickListener* owner = nullptr;
     pickpipes::PipeIdentity identity; // for the pipe's further instances
     Handle first;                     // made when the channel was claimed, before the toolkit
-    std::vector<std::unique_ptr<Instance>> instances; // oldest client first
-    QTimer expiry;                                    // runs only while clients are connected
+    std::vector<std::unique_ptr<Instance>> instances;
+    // The instances that serve a client, until they listen anew.
+    WaitingClients<Instance*> waiting{kClientTimeoutMs, kMostWaitingClients,
+                                      [this](Instance* instance) { Recycle(*instance); }};
 
     void Listen(Instance& instance);
     void Read(Instance& instance);
     void Advance(Instance& instance);
     void Recycle(Instance& instance);
     void EnsureListener();
-    void DropExpired();
 };
 
 PickListener::PickListener(ClaimedPickChannel channel) : m_native(std::make_unique<Native>())
 {
     m_native->owner = this;
     std::string problem;
-    if (m_native->identity.Make(channel.programFolder, &problem))
-        m_native->first.reset(std::exchange(channel.firstInstance, nullptr));
+    if (m_native->identity.Make(channel.Name(), &problem))
+        m_native->first.reset(reinterpret_cast<HANDLE>(channel.HandOver().listening));
 }
 
 PickListener::~PickListener() = default;
@@ -112,6 +95,7 @@ void PickListener::Native::Read(Instance& instance)
 
 void PickListener::Native::Recycle(Instance& instance)
 {
+    waiting.Remove(&instance);
     // Whatever it was waiting for is over before the instance serves anew.
     DWORD ignored = 0;
     CancelIoEx(instance.pipe.get(), &instance.overlapped);
@@ -127,9 +111,6 @@ void PickListener::Native::Recycle(Instance& instance)
             std::find_if(instances.begin(), instances.end(),
                          [&instance](const auto& one) { return one.get() == &instance; }));
     }
-    if (std::none_of(instances.begin(), instances.end(),
-                     [](const auto& one) { return one->state != Instance::State::Listening; }))
-        expiry.stop();
 }
 
 void PickListener::Native::EnsureListener()
@@ -137,11 +118,6 @@ void PickListener::Native::EnsureListener()
     if (std::any_of(instances.begin(), instances.end(),
                     [](const auto& one) { return one->state == Instance::State::Listening; }))
         return;
-    // The oldest client has had the longest to send its request: it makes room.
-    if (instances.size() > std::size_t(kMostWaitingClients)) {
-        Recycle(*instances.front());
-        return;
-    }
     auto instance = std::make_unique<Instance>();
     instance->pipe.reset(identity.NewInstance(false));
     if (instance->pipe.get() == INVALID_HANDLE_VALUE) {
@@ -151,7 +127,7 @@ void PickListener::Native::EnsureListener()
     instance->event.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     instance->overlapped.hEvent = instance->event.get();
     Instance* made = instance.get();
-    instance->notifier = std::make_unique<QWinEventNotifier>(made->event.get());
+    instance->notifier.reset(new QWinEventNotifier(made->event.get()));
     QObject::connect(instance->notifier.get(), &QWinEventNotifier::activated, owner,
                      [this, made] { Advance(*made); });
     instances.push_back(std::move(instance));
@@ -171,16 +147,8 @@ void PickListener::Native::Advance(Instance& instance)
             return;
         }
         instance.state = Instance::State::Reading;
-        instance.deadline = QDeadlineTimer(kClientTimeoutMs);
-        // The instances stay in the order their clients came: the oldest first.
-        std::rotate(std::find_if(instances.begin(), instances.end(),
-                                 [&instance](const auto& one) { return one.get() == &instance; }),
-                    std::find_if(instances.begin(), instances.end(),
-                                 [&instance](const auto& one) { return one.get() == &instance; }) +
-                        1,
-                    instances.end());
-        if (!expiry.isActive())
-            expiry.start(kClientTimeoutMs + 1);
+        // When too many wait, the oldest client's instance makes room: it listens anew.
+        waiting.Add(&instance);
         EnsureListener();
         Read(instance);
         return;
@@ -228,38 +196,17 @@ void PickListener::Native::Advance(Instance& instance)
     }
 }
 
-void PickListener::Native::DropExpired()
-{
-    for (const auto& instance : instances) {
-        if (instance->state != Instance::State::Listening && instance->deadline.hasExpired()) {
-            Recycle(*instance);
-            DropExpired(); // the list has changed
-            return;
-        }
-    }
-    qint64 next = -1;
-    for (const auto& instance : instances) {
-        if (instance->state != Instance::State::Listening)
-            next = next < 0 ? instance->deadline.remainingTime()
-                            : std::min(next, instance->deadline.remainingTime());
-    }
-    if (next >= 0)
-        expiry.start(int(next) + 1);
-}
-
 void PickListener::Watch()
 {
     Native& native = *m_native;
     if (!native.first)
         return;
-    native.expiry.setSingleShot(true);
-    connect(&native.expiry, &QTimer::timeout, this, [&native] { native.DropExpired(); });
     auto instance = std::make_unique<Native::Instance>();
     instance->pipe = std::move(native.first);
     instance->event.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     instance->overlapped.hEvent = instance->event.get();
     Native::Instance* made = instance.get();
-    instance->notifier = std::make_unique<QWinEventNotifier>(made->event.get());
+    instance->notifier.reset(new QWinEventNotifier(made->event.get()));
     connect(instance->notifier.get(), &QWinEventNotifier::activated, this,
             [&native, made] { native.Advance(*made); });
     native.instances.push_back(std::move(instance));

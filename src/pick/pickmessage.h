@@ -32,6 +32,22 @@ enum class Reading {
 // Reads what a client has sent so far; gives the target when the request is complete.
 Reading Decode(std::string_view received, PickTarget* target);
 
+// Reads the strip's answer to a request with `readSome(buffer, room)`, which gives how many bytes
+// it read, 0 or less once no more come; says whether the strip took the request.
+template <typename ReadSome>
+bool ReadTaken(ReadSome readSome)
+{
+    std::string answer;
+    while (answer.size() < kTaken.size()) {
+        char buffer[kTaken.size()];
+        const long long got = readSome(buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        answer.append(buffer, std::size_t(got));
+    }
+    return answer == kTaken;
+}
+
 // The channel's name for a program folder (its path in UTF-8): the same folder always gives
 // the same name, and names of different folders differ. 32 hexadecimal digits.
 std::string ChannelName(std::string_view programFolder);

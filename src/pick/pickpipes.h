@@ -1,11 +1,18 @@
 #pragma once
 
-// Windows: what both ends of the pick channel know of its named pipe (pickclient_win.cpp).
+// Windows: what both ends of the pick channel know of its named pipe (pickpipes_win.cpp).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace pastewren::pickpipes {
+
+// A handle (a HANDLE) closed when it goes out of scope, unless released.
+struct HandleCloser {
+    void operator()(void* handle) const;
+};
+using Handle = std::unique_ptr<void, HandleCloser>;
 
 // The pipe of this user, in this desktop session, for a program folder, and the security
 // descriptor that lets this user alone open it.
@@ -24,11 +31,11 @@ public:
     void* NewInstance(bool first);
 
     const std::wstring& Name() const { return m_name; }
-    // The user's security identifier, as the process token holds it (TOKEN_USER).
-    std::vector<unsigned char>& User() { return m_user; }
+    // Whether a process (a HANDLE it may be asked about) runs as this user.
+    bool IsUsersProcess(void* process);
 
 private:
-    std::vector<unsigned char> m_user;
+    std::vector<unsigned char> m_user; // the user's security identifier (TOKEN_USER)
     std::wstring m_name;
     void* m_descriptor = nullptr;
 };

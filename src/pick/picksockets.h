@@ -1,8 +1,30 @@
 #pragma once
 
-// POSIX: what both ends of the pick channel do with its Unix sockets (pickclient_posix.cpp).
+// POSIX: what both ends of the pick channel do with its Unix sockets (picksockets_posix.cpp).
+
+#include <utility>
 
 namespace pastewren::picksockets {
+
+// A descriptor closed when it goes out of scope, unless released.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    ~Descriptor();
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
 
 // A stream socket, or one taken from a listening socket, that no started program inherits and
 // that never blocks; -1 on a failure (errno says why).

@@ -1,10 +1,11 @@
-// The strip, on Qt: on Linux a module of its own that the program loads (stripmodule.cpp),
-// elsewhere part of the program.
-#include "strip/stripstart.h"
+// The strip, on Qt: on Linux a module of its own that the program loads, elsewhere within the
+// program; either way the program calls it through stripentry.h.
+#include "strip/stripentry.h"
 
 #include "app/libraryaccess.h"
 #include "app/libraryreader.h"
 #include "app/translations.h"
+#include "pick/claimedchannel.h"
 #include "pick/picklistener.h"
 #include "platform/nativeplatform.h"
 #include "platform/qtplatform.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace pastewren {
 
@@ -28,14 +30,15 @@ void OpenAtUsersKey(frmPastewren& form, PickTarget target)
         form.Form_Pick();
 }
 
-} // namespace
-
-int RunStrip(StripStart& start)
+// The strip as its entry hands it over: what it opens at once, and whether the program may be
+// started as the keeper.
+int RunStrip(int& argc, char** argv, ClaimedPickChannel channel,
+             std::optional<PickTarget> openAtStart, bool programIsKeeper)
 {
     if (!native::PrepareDisplay())
         return 1;
 
-    QApplication app(start.argc, start.argv);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pastewren"));
     // No display name: Windows would add it to every title ("Are you sure? - Pastewren"), and
     // the titles are exactly what the strip gives them.
@@ -44,9 +47,8 @@ int RunStrip(StripStart& start)
     InstallTranslations();
 
     QtPlatform platform;
-#if defined(PASTEWREN_CLIPBOARD_KEEPER)
-    platform.AllowProgramAsKeeper();
-#endif
+    if (programIsKeeper)
+        platform.AllowProgramAsKeeper();
     // Where the library is, like everything else about it, is found out off the window's
     // thread: the program folder may be on a share that does not answer.
     auto library = std::make_unique<LibraryReader>(std::make_shared<FileSystemAccess>(
@@ -60,14 +62,14 @@ int RunStrip(StripStart& start)
     form->show();
     // The first strip of the program folder hears every later `pastewren --pick`.
     std::unique_ptr<PickListener> listener;
-    if (start.channel.Held()) {
-        listener = std::make_unique<PickListener>(std::move(start.channel));
+    if (channel.Held()) {
+        listener = std::make_unique<PickListener>(std::move(channel));
         QObject::connect(listener.get(), &PickListener::requested, form.get(),
                          [form = form.get()](PickTarget target) { OpenAtUsersKey(*form, target); });
         listener->Watch();
     }
-    if (start.openAtStart) {
-        QTimer::singleShot(0, form.get(), [form = form.get(), target = *start.openAtStart] {
+    if (openAtStart) {
+        QTimer::singleShot(0, form.get(), [form = form.get(), target = *openAtStart] {
             OpenAtUsersKey(*form, target);
         });
     }
@@ -83,9 +85,31 @@ int RunStrip(StripStart& start)
     return status;
 }
 
+std::optional<PickTarget> OpenAtStart(int open)
+{
+    switch (open) {
+    case PASTEWREN_OPEN_TEMPLATES:
+        return PickTarget::Templates;
+    case PASTEWREN_OPEN_SNIPPETS:
+        return PickTarget::Snippets;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 } // namespace pastewren
 
-extern "C" int pastewren_run_strip(pastewren::StripStart* start)
+// The module's one exported symbol (PASTEWREN_STRIP_EXPORT, from the build): all else in it is
+// hidden.
+extern "C" PASTEWREN_STRIP_EXPORT int pastewren_run_strip(const PastewrenStripStart* start)
 {
-    return pastewren::RunStrip(*start);
+    // The channel is the strip's from here on, whatever happens next.
+    pastewren::ClaimedPickChannel channel(start->pickChannel);
+    // The toolkit keeps the count for as long as it runs.
+    int argc = start->argc;
+    return pastewren::RunStrip(argc, start->argv, std::move(channel),
+                               pastewren::OpenAtStart(start->openAtStart),
+                               start->programIsKeeper != 0);
 }

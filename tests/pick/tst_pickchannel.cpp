@@ -3,6 +3,7 @@
 // strip that was killed, clients that stall, send garbage or come by the thousand, and folders
 // that are not the user's alone. Run as an unprivileged user (tests/run-unprivileged.sh), where
 // folder ownership matters.
+#include "pick/pickclient.h"
 #include "pick/picklistener.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "platform/x11/keeperlink.h"
 
 #include "keeper/keeperchannel.h"
+#include "system/readywait_posix.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -27,17 +29,7 @@ namespace {
 // Waits until the descriptor is ready for the given events; false at the deadline.
 bool WaitFor(int fd, short events, const QDeadlineTimer& deadline)
 {
-    for (;;) {
-        pollfd ready{fd, events, 0};
-        const qint64 left = deadline.remainingTime();
-        if (left == 0)
-            return false;
-        const int got = poll(&ready, 1, static_cast<int>(std::min<qint64>(left, INT32_MAX)));
-        if (got > 0)
-            return true;
-        if (got < 0 && errno != EINTR)
-            return false;
-    }
+    return posix::WaitReady(fd, events, deadline.deadline<std::chrono::steady_clock>());
 }
 
 bool SendAll(int fd, const char* data, std::size_t size, const QDeadlineTimer& deadline)

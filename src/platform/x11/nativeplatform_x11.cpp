@@ -52,36 +52,44 @@ struct WmAtoms {
     xcb_atom_t workArea = XCB_ATOM_NONE;
 };
 
+// Each atom's name beside the field it is kept in.
+struct WmAtomName {
+    const char* name;
+    xcb_atom_t WmAtoms::*field;
+};
+constexpr WmAtomName kWmAtomNames[] = {
+    {"_NET_WM_STATE", &WmAtoms::state},
+    {"_NET_WM_STATE_ABOVE", &WmAtoms::above},
+    {"_NET_WM_STATE_SKIP_TASKBAR", &WmAtoms::skipTaskbar},
+    {"_NET_WM_STATE_SKIP_PAGER", &WmAtoms::skipPager},
+    {"_NET_WM_WINDOW_TYPE", &WmAtoms::windowType},
+    {"_NET_WM_WINDOW_TYPE_DOCK", &WmAtoms::typeDock},
+    {"_NET_WM_WINDOW_TYPE_UTILITY", &WmAtoms::typeUtility},
+    {"_NET_WM_DESKTOP", &WmAtoms::desktop},
+    {"_NET_SUPPORTING_WM_CHECK", &WmAtoms::supportingWmCheck},
+    {"_NET_WM_NAME", &WmAtoms::wmName},
+    {"UTF8_STRING", &WmAtoms::utf8String},
+    {"_NET_CURRENT_DESKTOP", &WmAtoms::currentDesktop},
+    {"_NET_WORKAREA", &WmAtoms::workArea},
+};
+
 const WmAtoms& Atoms(xcb_connection_t* connection)
 {
     static const WmAtoms atoms = [connection] {
-        const char* const names[] = {"_NET_WM_STATE",
-                                     "_NET_WM_STATE_ABOVE",
-                                     "_NET_WM_STATE_SKIP_TASKBAR",
-                                     "_NET_WM_STATE_SKIP_PAGER",
-                                     "_NET_WM_WINDOW_TYPE",
-                                     "_NET_WM_WINDOW_TYPE_DOCK",
-                                     "_NET_WM_WINDOW_TYPE_UTILITY",
-                                     "_NET_WM_DESKTOP",
-                                     "_NET_SUPPORTING_WM_CHECK",
-                                     "_NET_WM_NAME",
-                                     "UTF8_STRING",
-                                     "_NET_CURRENT_DESKTOP",
-                                     "_NET_WORKAREA"};
-        constexpr int count = static_cast<int>(std::size(names));
+        constexpr std::size_t count = std::size(kWmAtomNames);
         xcb_intern_atom_cookie_t cookies[count];
-        for (int i = 0; i < count; ++i) {
-            cookies[i] = xcb_intern_atom(connection, 0,
-                                         static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+        for (std::size_t i = 0; i < count; ++i) {
+            const char* name = kWmAtomNames[i].name;
+            cookies[i] =
+                xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
         }
-        xcb_atom_t found[count];
-        for (int i = 0; i < count; ++i) {
+        WmAtoms found;
+        for (std::size_t i = 0; i < count; ++i) {
             ReplyOf<xcb_intern_atom_reply_t> reply(
                 xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
-            found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            found.*kWmAtomNames[i].field = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
-        return WmAtoms{found[0], found[1], found[2], found[3],  found[4],  found[5], found[6],
-                       found[7], found[8], found[9], found[10], found[11], found[12]};
+        return found;
     }();
     return atoms;
 }

@@ -2,8 +2,9 @@
 // program (or, installed, in the program's own library folder), loaded only when a strip
 // starts. So `pastewren --pick`, which only hands its request to the running strip, starts as
 // fast as any small program; --help, --version and the clipboard keeper load no toolkit either.
+#include "launcher/findstrip.h"
+
 #include "launcher/programfolder.h"
-#include "strip/stripstart.h"
 
 #include <cstdio>
 #include <dlfcn.h>
@@ -12,7 +13,7 @@
 
 namespace pastewren {
 
-int RunStripModule(StripStart& start)
+PastewrenRunStrip FindStrip()
 {
     const std::string folder = ThisProgramFolder();
     for (const std::string& module :
@@ -23,20 +24,18 @@ int RunStripModule(StripStart& start)
         // Never unloaded: its threads and its clipboard keeper's link live until the process
         // ends.
         void* loaded = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        auto* run = loaded ? reinterpret_cast<decltype(&pastewren_run_strip)>(
-                                 ::dlsym(loaded, "pastewren_run_strip"))
-                           : nullptr;
-        if (!run) {
+        auto* run =
+            loaded ? reinterpret_cast<PastewrenRunStrip>(::dlsym(loaded, "pastewren_run_strip"))
+                   : nullptr;
+        if (!run)
             std::fprintf(stderr, "pastewren: the strip cannot start: %s\n", ::dlerror());
-            return 1;
-        }
-        return run(&start);
+        return run;
     }
     std::fprintf(stderr,
                  "pastewren: the strip cannot start: %s is missing beside the program (keep the "
                  "files of Pastewren's folder together)\n",
                  PASTEWREN_STRIP_MODULE);
-    return 1;
+    return nullptr;
 }
 
 } // namespace pastewren

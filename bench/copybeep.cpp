@@ -60,7 +60,7 @@ private:
 
 struct Strip {
     explicit Strip(bool desktopSound)
-        : platform(desktopSound), root(LibraryWithFiles(10)), strip(platform, {root, root})
+        : platform(desktopSound), root(LibraryWithFiles(10)), strip(platform, LibraryAt(root))
     {
         strip.Form_Load();
         strip.show();

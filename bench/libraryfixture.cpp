@@ -1,5 +1,6 @@
 #include "libraryfixture.h"
 
+#include "app/libraryaccess.h"
 #include "window/frmPastewren.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,12 @@ void MakeFiles(const QString& folder, int count)
 }
 
 } // namespace
+
+std::unique_ptr<LibraryReader> LibraryAt(const QString& root)
+{
+    return std::make_unique<LibraryReader>(
+        std::make_shared<FileSystemAccess>(LibraryLocation{root, root}));
+}
 
 QString LibraryWithFiles(int count)
 {

@@ -3,11 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace pastewren {
 class frmPastewren;
-}
+class LibraryReader;
+} // namespace pastewren
 
 namespace pastewren::bench {
+
+// A reader of the library whose program folder is `root`, as a strip reads it.
+std::unique_ptr<LibraryReader> LibraryAt(const QString& root);
 
 // Waits until the strip's library has answered everything asked of it and the strip has shown
 // the answers: the reading happens on worker threads.

@@ -23,7 +23,7 @@ void TemplateRefresh(benchmark::State& state)
 {
     const QString root = LibraryWithFiles(int(state.range(0)));
     QuietPlatform platform;
-    frmPastewren strip(platform, {root, root});
+    frmPastewren strip(platform, LibraryAt(root));
     strip.Form_Load();
     WaitForLibrary(strip);
     for (auto _ : state) {
@@ -36,7 +36,7 @@ void SnippetMenuRebuild(benchmark::State& state)
 {
     const QString root = LibraryWithFiles(int(state.range(0)));
     QuietPlatform platform;
-    frmPastewren strip(platform, {root, root});
+    frmPastewren strip(platform, LibraryAt(root));
     const PointerAt at{{600, 100}, {645, 145}};
     strip.Form_Load();
     WaitForLibrary(strip);

@@ -19,14 +19,15 @@ using namespace pastewren::bench;
 namespace {
 
 struct OpenList {
-    explicit OpenList(int count) : root(LibraryWithFiles(count)), strip(platform, {root, root})
+    explicit OpenList(int count) : root(LibraryWithFiles(count)), strip(platform, LibraryAt(root))
     {
         strip.Form_Load();
         strip.show();
         WaitForLibrary(strip);
-        strip.cmbSelectionList->showPopup();
+        auto* chooser = strip.findChild<TemplateChooser*>(QStringLiteral("cmbSelectionList"));
+        chooser->showPopup();
         WaitForLibrary(strip);
-        list = strip.cmbSelectionList->List();
+        list = chooser->List();
     }
 
     // Types one character and waits until the list has been drawn with what it matches.

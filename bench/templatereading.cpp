@@ -52,20 +52,22 @@ void ChooseTemplate(benchmark::State& state)
     small.close();
 
     QuietPlatform platform;
-    frmPastewren strip(platform, {root, root});
+    frmPastewren strip(platform, LibraryAt(root));
     strip.Form_Load();
     strip.show();
     WaitForLibrary(strip);
+    auto* chooser = strip.findChild<TemplateChooser*>(QStringLiteral("cmbSelectionList"));
+    auto* text = strip.findChild<TemplateTextField*>(QStringLiteral("txtComboText"));
     for (auto _ : state) {
         state.PauseTiming();
-        strip.cmbSelectionList->setCurrentIndex(0);
+        chooser->setCurrentIndex(0);
         WaitForLibrary(strip);
         state.ResumeTiming();
-        strip.cmbSelectionList->setCurrentIndex(1);
+        chooser->setCurrentIndex(1);
         WaitForLibrary(strip);
-        strip.txtComboText->repaint();
+        text->repaint();
     }
-    if (strip.txtComboText->FullText().size() < state.range(0) * kMegabyte / 2)
+    if (text->FullText().size() < state.range(0) * kMegabyte / 2)
         state.SkipWithError("the big template was not loaded");
 }
 

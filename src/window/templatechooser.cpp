@@ -1,5 +1,6 @@
 #include "window/templatechooser.h"
 
+#include "app/templatelist.h"
 #include "window/templatelistpopup.h"
 
 #include <QSignalBlocker>
@@ -17,6 +18,8 @@ TemplateChooser::TemplateChooser(QWidget* parent) : QComboBox(parent)
 void TemplateChooser::SetList(TemplateList& list)
 {
     m_popup = new TemplateListPopup(list, this);
+    connect(&list, &TemplateList::namesChanged, this, [this, &list] { SetEntries(list.Names()); });
+    connect(&list, &TemplateList::positionChanged, this, &TemplateChooser::ShowChosen);
 }
 
 void TemplateChooser::SetEntries(const QStringList& entries)

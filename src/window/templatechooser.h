@@ -15,7 +15,8 @@ class TemplateChooser final : public QComboBox {
 public:
     explicit TemplateChooser(QWidget* parent);
 
-    // The list it drops; given once, before it is first opened.
+    // The list it drops, whose names it offers and whose choice it shows; given once, before it
+    // is first opened.
     void SetList(TemplateList& list);
     TemplateListPopup* List() const { return m_popup; }
 

@@ -73,13 +73,13 @@ void TestUnreadable::unreadableTemplateIsSaidAndNotCopied()
     fx.Write("Templates/a.txt", "first");
     const QString second = fx.Write("Templates/b.txt", "second");
     frmPastewren& strip = fx.Load();
-    QCOMPARE(strip.txtComboText->FullText(), QString("first"));
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("first"));
 
     SetMode(second, kNone);
     fx.platform.clipboard = QStringLiteral("before");
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(), TemplateList::CannotBeReadText());
+    QCOMPARE(Controls(strip).txtComboText->FullText(), TemplateList::CannotBeReadText());
     QVERIFY(fx.platform.messages.isEmpty());
     // Copy copies neither the template shown before nor the message.
     strip.cmdCopy_Click();
@@ -96,7 +96,7 @@ void TestUnreadable::unreadableSnippetLeavesTheClipboard()
     fx.platform.onPopupMenu = [&](QMenu*) {
         QVERIFY(fx.Settle());
         SetMode(snippet, kNone);
-        strip.popupMenu->mnuSnippet[0]->trigger();
+        Controls(strip).popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, PointerAtTwips(100, 100, {45, 45}));
     QVERIFY(fx.Settle());
@@ -111,13 +111,13 @@ void TestUnreadable::readOnlyProgramFolderWithoutLibrary()
     StripFixture fx;
     SetMode(fx.ProgramFolder(), kReadOnlyFolder);
     frmPastewren& strip = fx.Load();
-    QCOMPARE(strip.cmbSelectionList->count(), 0);
-    QCOMPARE(strip.txtComboText->FullText(), QString());
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 0);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString());
 
     strip.cmbSelectionList_DropDown();
     strip.Form_MouseDown(Qt::RightButton, PointerAtTwips(100, 100, {45, 45}));
     QVERIFY(fx.Settle());
-    for (QAction* slot : strip.popupMenu->mnuSnippet) {
+    for (QAction* slot : Controls(strip).popupMenu->mnuSnippet) {
         QCOMPARE(slot->text(), QString("Not Set"));
         QVERIFY(!slot->isEnabled());
     }

@@ -61,6 +61,22 @@ private:
     std::unique_ptr<frmPastewren> m_strip;
 };
 
+// What the tests see inside the strip: its controls, and its frame's state.
+struct StripInside {
+    static const StripControls& Controls(const frmPastewren& strip) { return strip.ui; }
+    static const StripFrame& FrameState(const frmPastewren& strip) { return strip.m_frame; }
+};
+
+inline const StripControls& Controls(const frmPastewren& strip)
+{
+    return StripInside::Controls(strip);
+}
+
+inline const StripFrame& FrameState(const frmPastewren& strip)
+{
+    return StripInside::FrameState(strip);
+}
+
 // The lines of the template list as it shows open: what it says, if anything, then the names.
 QStringList ListLines(const TemplateList& list);
 

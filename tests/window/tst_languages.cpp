@@ -32,12 +32,12 @@ Shown WhatTheStripShows()
     StripFixture fx;
     frmPastewren& strip = fx.Load();
     Shown shown;
-    for (const QAction* item : strip.popupMenu->mnuHelp->actions()) {
+    for (const QAction* item : Controls(strip).popupMenu->mnuHelp->actions()) {
         if (!item->isSeparator())
             shown.menu << item->text();
     }
-    strip.popupMenu->FillSnippetSlots({}); // as for an empty Snippets folder
-    shown.menu << strip.popupMenu->mnuSnippet[0]->text();
+    Controls(strip).popupMenu->FillSnippetSlots({}); // as for an empty Snippets folder
+    shown.menu << Controls(strip).popupMenu->mnuSnippet[0]->text();
     strip.mnuExit_Click();
     shown.question = fx.platform.messages.last().text;
     shown.title = fx.platform.messages.last().title;

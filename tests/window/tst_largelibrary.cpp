@@ -54,7 +54,7 @@ void TestLargeLibrary::hundredMegabyteTemplate()
     fx.Write("Templates/big.txt", big);
     frmPastewren& strip = fx.Show();
 
-    QVERIFY(strip.txtComboText->text().size() <= TemplateTextField::kShownLength);
+    QVERIFY(Controls(strip).txtComboText->text().size() <= TemplateTextField::kShownLength);
     strip.repaint();
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard->size(), QString::fromUtf8(big).size());
@@ -66,15 +66,15 @@ void TestLargeLibrary::hundredThousandTemplates()
     StripFixture fx;
     MakeManyFiles(fx.TemplatesFolder(), 100000);
     frmPastewren& strip = fx.Show();
-    QCOMPARE(strip.cmbSelectionList->count(), 100000);
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 100000);
 
-    strip.cmbSelectionList->setCurrentIndex(99999);
-    strip.cmbSelectionList->showPopup();
+    Controls(strip).cmbSelectionList->setCurrentIndex(99999);
+    Controls(strip).cmbSelectionList->showPopup();
     QVERIFY(fx.Settle());
-    QVERIFY(strip.cmbSelectionList->List()->isVisible());
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), 99999);
-    QCOMPARE(strip.txtComboText->FullText(), QString("099999"));
-    strip.cmbSelectionList->hidePopup();
+    QVERIFY(Controls(strip).cmbSelectionList->List()->isVisible());
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), 99999);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("099999"));
+    Controls(strip).cmbSelectionList->hidePopup();
 }
 
 void TestLargeLibrary::hundredThousandSnippets()
@@ -84,7 +84,7 @@ void TestLargeLibrary::hundredThousandSnippets()
     frmPastewren& strip = fx.Load();
     fx.platform.onPopupMenu = [&](QMenu*) {
         QVERIFY(fx.Settle());
-        PopupMenu& menu = *strip.popupMenu;
+        PopupMenu& menu = *Controls(strip).popupMenu;
         QCOMPARE(menu.mnuSnippet[7]->text(), QString("000007"));
         // "More" holds submenus of 400 snippets each, named by their first and last.
         emit menu.mnuMoreSnippets->aboutToShow();

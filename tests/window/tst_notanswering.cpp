@@ -80,24 +80,24 @@ void TestNotAnswering::listSaysSoAndComesBack()
     StripFixture fx;
     frmPastewren& strip = fx.Start(access, kNever);
     QVERIFY(fx.Settle());
-    strip.cmbSelectionList->setCurrentIndex(selected);
+    Controls(strip).cmbSelectionList->setCurrentIndex(selected);
     QVERIFY(fx.Settle());
-    const QString shown = strip.txtComboText->FullText();
+    const QString shown = Controls(strip).txtComboText->FullText();
 
     strip.Library().SetPatience(kShort);
 
     access->Stop(access->Templates());
     strip.cmbSelectionList_DropDown();
     // The list opens at once with the listing it had ...
-    QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b"}));
+    QCOMPARE(Entries(Controls(strip).cmbSelectionList), QStringList({"a", "b"}));
     // ... and says so above it once the folder has not answered for a while: the names can
     // still be found and picked.
     QTRY_VERIFY(SaysNotAnswering(strip));
     QCOMPARE(ListLines(strip.Templates()),
              QStringList({TemplateList::NotAnsweringLine(), "a", "b"}));
     QVERIFY(!(strip.Templates().flags(strip.Templates().index(0)) & Qt::ItemIsEnabled));
-    QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b"}));
-    QCOMPARE(strip.txtComboText->FullText(), shown);
+    QCOMPARE(Entries(Controls(strip).cmbSelectionList), QStringList({"a", "b"}));
+    QCOMPARE(Controls(strip).txtComboText->FullText(), shown);
     strip.cmbSelectionList_DropDown(); // opened again: it says so at once
     QVERIFY(SaysNotAnswering(strip));
 
@@ -105,10 +105,10 @@ void TestNotAnswering::listSaysSoAndComesBack()
     strip.Library().SetPatience(kNever);
     access->Resume(access->Templates());
     QVERIFY(fx.Settle());
-    QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b", "c"}));
+    QCOMPARE(Entries(Controls(strip).cmbSelectionList), QStringList({"a", "b", "c"}));
     QCOMPARE(ListLines(strip.Templates()), QStringList({"a", "b", "c"}));
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), selected);
-    QCOMPARE(strip.txtComboText->FullText(), shown);
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), selected);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), shown);
     QVERIFY(fx.platform.messages.isEmpty());
 }
 
@@ -123,9 +123,9 @@ void TestNotAnswering::aPickNotReadInTimeCopiesNothing()
     strip.Library().SetPatience(kShort);
 
     access->Stop(access->Templates());
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     strip.cmdCopy_Click(); // while b is being read: never a's text under b's name
-    QTRY_COMPARE(strip.txtComboText->FullText(), TemplateList::NotReadText());
+    QTRY_COMPARE(Controls(strip).txtComboText->FullText(), TemplateList::NotReadText());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
@@ -134,7 +134,7 @@ void TestNotAnswering::aPickNotReadInTimeCopiesNothing()
     strip.Library().SetPatience(kNever);
     access->Resume(access->Templates());
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(), TemplateList::NotReadText());
+    QCOMPARE(Controls(strip).txtComboText->FullText(), TemplateList::NotReadText());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
@@ -143,8 +143,8 @@ void TestNotAnswering::aPickNotReadInTimeCopiesNothing()
     QVERIFY(SaysNotAnswering(strip));
     strip.cmbSelectionList_DropDown();
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
-    QCOMPARE(strip.txtComboText->FullText(), QString("text of b"));
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("text of b"));
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("text of b"));
     QCOMPARE(fx.platform.beeps, 1);
@@ -159,7 +159,7 @@ void TestNotAnswering::aCopyWhileTheTemplateLoadsWaitsForIt()
     QVERIFY(fx.Settle());
 
     access->Stop(access->Templates());
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     access->Resume(access->Templates());
@@ -199,16 +199,16 @@ void TestNotAnswering::aCopyWaitingWhenTheListArrives()
     access->Hold(access->Templates(), "List", true);
     access->Hold(access->Templates(), "Read", true);
     strip.cmbSelectionList_DropDown();
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     strip.cmdCopy_Click();
     access->Put(access->Templates(), added, "text of " + added);
     access->Hold(access->Templates(), "List", false);
-    QTRY_COMPARE(strip.cmbSelectionList->count(), 3);
+    QTRY_COMPARE(Controls(strip).cmbSelectionList->count(), 3);
     access->Hold(access->Templates(), "Read", false);
     QVERIFY(fx.Settle());
 
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
-    QCOMPARE(strip.txtComboText->FullText(), shown);
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), shown);
     QCOMPARE(fx.platform.clipboard, copied);
     QCOMPARE(fx.platform.beeps, copied == "before" ? 0 : 1);
 }
@@ -234,7 +234,7 @@ void TestNotAnswering::startsWhateverTheFoldersDo()
     QVERIFY(strip.isVisible());
 
     QTRY_VERIFY(SaysNotAnswering(strip));
-    QCOMPARE(strip.txtComboText->FullText(), TemplateList::NotAnsweringLine());
+    QCOMPARE(Controls(strip).txtComboText->FullText(), TemplateList::NotAnsweringLine());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
@@ -243,9 +243,9 @@ void TestNotAnswering::startsWhateverTheFoldersDo()
 
     access->Resume(stopped);
     QVERIFY(fx.Settle());
-    QCOMPARE(Entries(strip.cmbSelectionList), QStringList({"a", "b"}));
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), 0);
-    QCOMPARE(strip.txtComboText->FullText(), QString("text of a"));
+    QCOMPARE(Entries(Controls(strip).cmbSelectionList), QStringList({"a", "b"}));
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), 0);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("text of a"));
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("text of a"));
 }
@@ -258,7 +258,7 @@ void TestNotAnswering::snippetsMenuSaysSo()
     QVERIFY(fx.Settle());
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(fx.Settle());
-    PopupMenu& menu = *strip.popupMenu;
+    PopupMenu& menu = *Controls(strip).popupMenu;
     QCOMPARE(menu.mnuSnippet[0]->text(), QString("s"));
 
     strip.Library().SetPatience(kShort);
@@ -295,7 +295,7 @@ void TestNotAnswering::snippetsFolderThatNeverAnsweredShowsTheNoticeAlone()
     access->Stop(access->Snippets());
     StripFixture fx;
     frmPastewren& strip = fx.Start(access, kShort);
-    PopupMenu& menu = *strip.popupMenu;
+    PopupMenu& menu = *Controls(strip).popupMenu;
     bool shown = false;
     fx.platform.onPopupMenu = [&](QMenu*) {
         QTRY_VERIFY(menu.mnuSnippetsNotice->isVisible());
@@ -329,7 +329,7 @@ void TestNotAnswering::aSnippetNotReadInTimeSaysSo()
     strip.Library().SetPatience(kShort);
 
     access->Stop(access->Snippets());
-    fx.platform.onPopupMenu = [&](QMenu*) { strip.popupMenu->mnuSnippet[0]->trigger(); };
+    fx.platform.onPopupMenu = [&](QMenu*) { Controls(strip).popupMenu->mnuSnippet[0]->trigger(); };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QTRY_COMPARE(fx.platform.messages.size(), 1);
     const FakePlatform::Message& message = fx.platform.messages.first();
@@ -353,7 +353,7 @@ void TestNotAnswering::exitsWhileAReadIsStuck()
     strip.show();
     QVERIFY(fx.Settle());
     access->Stop(access->Templates());
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     QTRY_COMPARE(access->Waiting(access->Templates()), 1);
 
     fx.platform.answers = {MessageAnswer::Yes};

@@ -56,7 +56,7 @@ void TestPopupMenu::itemsInOrder()
 {
     StripFixture fx;
     frmPastewren& strip = fx.Load();
-    PopupMenu& menu = *strip.popupMenu;
+    PopupMenu& menu = *Controls(strip).popupMenu;
 
     QCOMPARE(menu.mnuHelp->title(), QString("Help"));
     QCOMPARE(Captions(menu.mnuHelp->actions()),
@@ -91,7 +91,7 @@ void TestPopupMenu::accessKeysAreUnique()
     frmPastewren& strip = fx.Load();
     // A key shared by two items would only move between them, choosing neither.
     QStringList keys;
-    for (const QAction* item : strip.popupMenu->mnuHelp->actions()) {
+    for (const QAction* item : Controls(strip).popupMenu->mnuHelp->actions()) {
         if (item->isSeparator())
             continue;
         const qsizetype amp = item->text().indexOf(QRegularExpression("&[^&]"));
@@ -115,15 +115,12 @@ void TestPopupMenu::rightPressOpensTheMenuAtThePointer()
 
     StripFixture fx;
     frmPastewren& strip = fx.Show();
-    strip.blnLeftPress = true;
     QWidget* target = where.isEmpty() ? &strip : strip.findChild<QWidget*>(where);
     QTest::mousePress(target, Qt::RightButton, {}, QPoint(4, 5));
 
     QCOMPARE(fx.platform.popupPositions.size(), 1);
     const QPoint local = target->mapTo(&strip, QPoint(4, 5));
     QCOMPARE(fx.platform.popupPositions.first(), QPointF(3 + local.x(), 3 + local.y()) * 15);
-    QVERIFY(!strip.blnLeftPress);
-    QVERIFY(!strip.blnDragging);
 }
 
 void TestPopupMenu::snippetSlots_data()
@@ -160,7 +157,7 @@ void TestPopupMenu::snippetSlots()
     for (const QString& file : files)
         fx.Write("Snippets/" + file, file.toUtf8());
     frmPastewren& strip = fx.Load();
-    PopupMenu& menu = *strip.popupMenu;
+    PopupMenu& menu = *Controls(strip).popupMenu;
 
     bool shown = false;
     fx.platform.onPopupMenu = [&](QMenu* popup) {
@@ -202,7 +199,7 @@ void TestPopupMenu::everySnippetCopiesItsOwnFile()
     for (int i = 0; i < names.size(); ++i) {
         fx.platform.onPopupMenu = [&](QMenu*) {
             QVERIFY(fx.Settle());
-            PopupMenu& menu = *strip.popupMenu;
+            PopupMenu& menu = *Controls(strip).popupMenu;
             if (i < PopupMenu::kSlotCount) {
                 menu.mnuSnippet[i]->trigger();
             } else {
@@ -213,7 +210,7 @@ void TestPopupMenu::everySnippetCopiesItsOwnFile()
         fx.platform.clipboard.reset();
         strip.Form_MouseDown(Qt::RightButton, kRightPress);
         QVERIFY(fx.Settle());
-        const QString name = strip.popupMenu->SnippetName(i);
+        const QString name = Controls(strip).popupMenu->SnippetName(i);
         QVERIFY2(names.contains(name), qPrintable(name));
         QCOMPARE(fx.platform.clipboard, "text of [" + name + "]");
     }
@@ -232,12 +229,12 @@ void TestPopupMenu::snippetsMenuFromTheKeyboard()
     // keys must reach it; a snippet chosen there is copied as from the whole menu.
     fx.platform.onPopupMenu = [&](QMenu* popup) {
         QVERIFY(fx.Settle());
-        QCOMPARE(popup, strip.popupMenu->mnuSnippets);
+        QCOMPARE(popup, Controls(strip).popupMenu->mnuSnippets);
         // Asked again while it is open: it stays the one menu.
         popup->show();
         strip.Form_PickSnippet();
         popup->hide();
-        strip.popupMenu->mnuSnippet[1]->trigger();
+        Controls(strip).popupMenu->mnuSnippet[1]->trigger();
     };
     fx.platform.calls.clear();
     strip.Form_PickSnippet();
@@ -267,7 +264,7 @@ void TestPopupMenu::snippetContents()
     frmPastewren& strip = fx.Load();
     fx.platform.onPopupMenu = [&](QMenu*) {
         QVERIFY(fx.Settle());
-        strip.popupMenu->mnuSnippet[0]->trigger();
+        Controls(strip).popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(fx.Settle());
@@ -283,7 +280,7 @@ void TestPopupMenu::snippetIsReadWhenChosen()
     fx.platform.onPopupMenu = [&](QMenu*) {
         QVERIFY(fx.Settle());
         fx.Write("Snippets/s.txt", "edited\r\nwhile the menu was open\r\n");
-        strip.popupMenu->mnuSnippet[0]->trigger();
+        Controls(strip).popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(fx.Settle());
@@ -301,19 +298,19 @@ void TestPopupMenu::choosingLeavesTheStripAlone()
     fx.Write("Templates/b.txt", "b");
     fx.Write("Snippets/s.txt", "snippet");
     frmPastewren& strip = fx.Show();
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     const QRect before = strip.geometry();
     fx.platform.onPopupMenu = [&](QMenu*) {
         QVERIFY(fx.Settle());
-        strip.popupMenu->mnuSnippet[0]->trigger();
+        Controls(strip).popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(fx.Settle());
 
     QCOMPARE(fx.platform.clipboard, QString("snippet"));
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
-    QCOMPARE(strip.cmbSelectionList->count(), 2);
-    QCOMPARE(strip.txtComboText->FullText(), QString("b"));
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 2);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("b"));
     QCOMPARE(strip.geometry(), before);
 }
 
@@ -324,13 +321,13 @@ void TestPopupMenu::missingFolderIsCreatedAgain()
     frmPastewren& strip = fx.Load();
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.popupMenu->mnuSnippet[0]->text(), QString("s"));
+    QCOMPARE(Controls(strip).popupMenu->mnuSnippet[0]->text(), QString("s"));
 
     QVERIFY(QDir(fx.SnippetsFolder()).removeRecursively());
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(fx.Settle());
     QVERIFY(QDir(fx.SnippetsFolder()).exists());
-    QCOMPARE(strip.popupMenu->mnuSnippet[0]->text(), QString("Not Set"));
+    QCOMPARE(Controls(strip).popupMenu->mnuSnippet[0]->text(), QString("Not Set"));
 }
 
 void TestPopupMenu::snippetsFolderIsAFile()
@@ -340,7 +337,7 @@ void TestPopupMenu::snippetsFolderIsAFile()
     frmPastewren& strip = fx.Load();
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(fx.Settle());
-    for (const QAction* slot : strip.popupMenu->mnuSnippet) {
+    for (const QAction* slot : Controls(strip).popupMenu->mnuSnippet) {
         QCOMPARE(slot->text(), QString("Not Set"));
         QVERIFY(!slot->isEnabled());
     }
@@ -363,7 +360,7 @@ void TestPopupMenu::unreadableSnippet()
     fx.platform.onPopupMenu = [&](QMenu*) {
         QVERIFY(fx.Settle());
         if (Spoil(path, spoil))
-            strip.popupMenu->mnuSnippet[0]->trigger();
+            Controls(strip).popupMenu->mnuSnippet[0]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QVERIFY(fx.Settle());

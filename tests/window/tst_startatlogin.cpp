@@ -36,15 +36,15 @@ void TestStartAtLogin::loadPointsAMovedEntryHereAndReads()
     frmPastewren& strip = fx.Load();
 
     QCOMPARE(fx.platform.autostart->Calls(), QStringList({"Repair", "IsOn"}));
-    QVERIFY(strip.popupMenu->mnuStartAtLogin->isCheckable());
-    QVERIFY(strip.popupMenu->mnuStartAtLogin->isChecked());
+    QVERIFY(Controls(strip).popupMenu->mnuStartAtLogin->isCheckable());
+    QVERIFY(Controls(strip).popupMenu->mnuStartAtLogin->isChecked());
 }
 
 void TestStartAtLogin::tickIsReadAfreshAtEachMenu()
 {
     StripFixture fx;
     frmPastewren& strip = fx.Load();
-    QAction* item = strip.popupMenu->mnuStartAtLogin;
+    QAction* item = Controls(strip).popupMenu->mnuStartAtLogin;
     QVERIFY(!item->isChecked());
 
     // The user switches it in the desktop's own settings, then opens the menu: it opens at once
@@ -77,7 +77,7 @@ void TestStartAtLogin::switching()
     StripFixture fx;
     fx.platform.autostart->SetOn(before);
     frmPastewren& strip = fx.Load();
-    QAction* item = strip.popupMenu->mnuStartAtLogin;
+    QAction* item = Controls(strip).popupMenu->mnuStartAtLogin;
     fx.platform.onPopupMenu = [&](QMenu*) {
         QVERIFY(fx.Settle());
         item->trigger();
@@ -132,7 +132,7 @@ void TestStartAtLogin::failedSwitchKeepsTheTick()
     QCOMPARE(message.title, QString("Start at Login"));
     QCOMPARE(message.buttons, MessageButtons::Ok);
     QCOMPARE(message.icon, MessageIcon::Stop);
-    QCOMPARE(strip.popupMenu->mnuStartAtLogin->isChecked(), before);
+    QCOMPARE(Controls(strip).popupMenu->mnuStartAtLogin->isChecked(), before);
     QCOMPARE(fx.platform.autostart->On(), before);
 }
 
@@ -141,7 +141,7 @@ void TestStartAtLogin::switchNotAnswering()
     StripFixture fx;
     frmPastewren& strip = fx.Load();
     strip.StartAtLogin()->SetPatience(std::chrono::milliseconds(100));
-    QAction* item = strip.popupMenu->mnuStartAtLogin;
+    QAction* item = Controls(strip).popupMenu->mnuStartAtLogin;
 
     // The home folder stops answering: the menu still opens, and the tick still answers.
     fx.platform.autostart->Stop();
@@ -166,11 +166,11 @@ void TestStartAtLogin::noItemWhereTheSystemHasNone()
     StripFixture fx;
     fx.platform.autostart.reset();
     frmPastewren& strip = fx.Load();
-    QVERIFY(!strip.popupMenu->mnuStartAtLogin->isVisible());
+    QVERIFY(!Controls(strip).popupMenu->mnuStartAtLogin->isVisible());
     QVERIFY(!strip.StartAtLogin());
 
     // The menu works as ever without it.
-    fx.platform.onPopupMenu = [&](QMenu*) { strip.popupMenu->mnuAbout->trigger(); };
+    fx.platform.onPopupMenu = [&](QMenu*) { Controls(strip).popupMenu->mnuAbout->trigger(); };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages.first().title, QString("About Pastewren"));

@@ -25,7 +25,7 @@ void ChooseSnippet(StripFixture& fx, int position)
     frmPastewren& strip = fx.Strip();
     fx.platform.onPopupMenu = [&](QMenu*) {
         QVERIFY(fx.Settle()); // the menu is filled from the listing its opening asked for
-        strip.popupMenu->mnuSnippet[position]->trigger();
+        Controls(strip).popupMenu->mnuSnippet[position]->trigger();
     };
     strip.Form_MouseDown(Qt::RightButton, kRightPress);
     fx.platform.onPopupMenu = nullptr;
@@ -62,11 +62,11 @@ void TestStripFiles::aTemplateTooLargeToCopy()
     fx.platform.clipboard = QStringLiteral("before");
     frmPastewren& strip = fx.Load();
 
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     if (copyWhileRead)
         strip.cmdCopy_Click();
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(),
+    QCOMPARE(Controls(strip).txtComboText->FullText(),
              QString("Too large to copy: 1 TiB (at most 128 MiB)."));
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
@@ -74,7 +74,7 @@ void TestStripFiles::aTemplateTooLargeToCopy()
     QVERIFY(fx.platform.messages.isEmpty());
 
     // Another template chosen copies as ever.
-    strip.cmbSelectionList->setCurrentIndex(0);
+    Controls(strip).cmbSelectionList->setCurrentIndex(0);
     QVERIFY(fx.Settle());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("Dear customer,"));
@@ -135,9 +135,9 @@ void TestStripFiles::namesThatAreNotUtf8CopyTheirOwnFiles()
     QStringList copied;
     for (int position = 0; position < 3; ++position) {
         if (folder == "Templates") {
-            strip.cmbSelectionList->setCurrentIndex(position);
+            Controls(strip).cmbSelectionList->setCurrentIndex(position);
             QVERIFY(fx.Settle());
-            QCOMPARE(strip.cmbSelectionList->currentText(), QString("bad\uFFFDname"));
+            QCOMPARE(Controls(strip).cmbSelectionList->currentText(), QString("bad\uFFFDname"));
             strip.cmdCopy_Click();
         } else {
             ChooseSnippet(fx, position);

@@ -72,14 +72,11 @@ void TestStripMoving::dragMovesByThePointerDelta()
     const QPoint at = grip.isEmpty() ? QPoint(600, 12) : QPoint(5, 5);
 
     mouse.press(Qt::LeftButton, at);
-    QVERIFY(strip.blnDragging);
-    QVERIFY(strip.blnLeftPress);
     mouse.move(at + QPoint(100, 40));
     QCOMPARE(strip.pos(), QPoint(kStart + 100, kStart + 40));
     mouse.move(at + QPoint(250, 90)); // the window has moved; the grip stays under the pointer
     QCOMPARE(strip.pos(), QPoint(kStart + 100 + 250, kStart + 40 + 90));
     mouse.release(Qt::LeftButton, at); // the grip is under the pointer again
-    QVERIFY(!strip.blnDragging);
     QCOMPARE(strip.size(), QSize(714, 24));
 }
 
@@ -160,11 +157,10 @@ void TestStripMoving::doubleClick()
     StripFixture fx;
     frmPastewren& strip = fx.Show();
     strip.move(startAt);
-    Mouse mouse{strip.imgIcon};
+    Mouse mouse{Controls(strip).imgIcon};
 
     mouse.doubleClick(Qt::LeftButton, QPoint(8, 8));
     QCOMPARE(strip.geometry(), afterOne);
-    QVERIFY(!strip.blnDragging);
     mouse.doubleClick(Qt::LeftButton, QPoint(8, 8));
     QCOMPARE(strip.geometry(), afterTwo);
 }
@@ -193,7 +189,6 @@ void TestStripMoving::rightDoubleClickDoesNothing()
 
     QCOMPARE(strip.size(), QSize(714, 24));
     QCOMPARE(menus, 1);
-    QVERIFY(!strip.blnLeftPress);
     QVERIFY(fx.platform.topMost == QList<bool>{true}); // only Load's
 }
 
@@ -256,7 +251,7 @@ void TestStripMoving::limitsFollowTheWorkAreaAsItChanges()
     mouse.move(grip + QPoint(-800, 100));
     mouse.release(Qt::LeftButton, grip);
     QCOMPARE(strip.pos(), QPoint(64 - 592, 100));
-    Mouse{strip.imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
+    Mouse{Controls(strip).imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
     QCOMPARE(strip.geometry(), QRect(64, 100, 32, 24));
 }
 
@@ -288,11 +283,11 @@ void TestStripMoving::startPlaceFollowsALateWorkArea()
     QCOMPARE(strip.size(), QSize(714, 24));
 
     // Folded, it follows the area all the same, and unfolds where it is.
-    Mouse{strip.imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
+    Mouse{Controls(strip).imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
     fx.platform.screens = {{screen, {0, 405, 19200, 11595}}};
     fx.platform.workAreasChanged();
     QCOMPARE(strip.geometry(), QRect(3, 30, 32, 24));
-    Mouse{strip.imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
+    Mouse{Controls(strip).imgIcon}.doubleClick(Qt::LeftButton, QPoint(8, 8));
     QCOMPARE(strip.geometry(), QRect(3, 30, 714, 24));
 }
 

@@ -23,7 +23,6 @@ private slots:
     void takesTheFocusOnlyWhereTheDesktopNeedsIt();
     void controlsCarryNamesForAssistiveTechnology();
     void loadDrawsCaptionGoesOnTopAndFillsChooser();
-    void stateIsClearAtLoad();
     void activationFocusesTheSinkAndRecordsWidth();
     void copy_data();
     void copy();
@@ -74,13 +73,13 @@ void TestStripWindow::stackingLeavesOnlyTheDropDownButtonInSight()
     QCOMPARE(order, QStringList({"imgIcon", "Dummy", "cmdEnd", "picCaption", "cmbSelectionList",
                                  "txtComboText", "cmdCopy"}));
 
-    const QRect chooser = strip.cmbSelectionList->geometry();
-    const QRect field = strip.txtComboText->geometry();
+    const QRect chooser = Controls(strip).cmbSelectionList->geometry();
+    const QRect field = Controls(strip).txtComboText->geometry();
     QVERIFY(chooser.contains(field.topLeft()));
     QCOMPARE(chooser.right() - field.right(), 18); // 263 twips of drop-down button
-    QVERIFY(field.contains(strip.Dummy->geometry()));
-    QVERIFY(!strip.imgIcon->isEnabled());
-    QVERIFY(!strip.picCaption->isEnabled());
+    QVERIFY(field.contains(Controls(strip).Dummy->geometry()));
+    QVERIFY(!Controls(strip).imgIcon->isEnabled());
+    QVERIFY(!Controls(strip).picCaption->isEnabled());
 }
 
 void TestStripWindow::startsAtTheSamePlaceAndSize()
@@ -148,12 +147,12 @@ void TestStripWindow::controlsCarryNamesForAssistiveTechnology()
 {
     StripFixture fx;
     frmPastewren& strip = fx.Load();
-    QCOMPARE(strip.cmdCopy->toolTip(), QString("Copy"));
-    QCOMPARE(strip.cmdEnd->toolTip(), QString("Exit"));
-    QCOMPARE(strip.cmdCopy->accessibleName(), QString("Copy"));
-    QCOMPARE(strip.cmdEnd->accessibleName(), QString("Exit"));
-    QVERIFY(!strip.cmbSelectionList->accessibleName().isEmpty());
-    QVERIFY(!strip.txtComboText->accessibleName().isEmpty());
+    QCOMPARE(Controls(strip).cmdCopy->toolTip(), QString("Copy"));
+    QCOMPARE(Controls(strip).cmdEnd->toolTip(), QString("Exit"));
+    QCOMPARE(Controls(strip).cmdCopy->accessibleName(), QString("Copy"));
+    QCOMPARE(Controls(strip).cmdEnd->accessibleName(), QString("Exit"));
+    QVERIFY(!Controls(strip).cmbSelectionList->accessibleName().isEmpty());
+    QVERIFY(!Controls(strip).txtComboText->accessibleName().isEmpty());
 }
 
 void TestStripWindow::loadDrawsCaptionGoesOnTopAndFillsChooser()
@@ -163,32 +162,21 @@ void TestStripWindow::loadDrawsCaptionGoesOnTopAndFillsChooser()
     fx.Write("Templates/a.txt", "ay");
     frmPastewren& strip = fx.Load();
 
-    QCOMPARE(strip.picCaption->Text(), QString("Pastewren by KZ"));
+    QCOMPARE(Controls(strip).picCaption->Text(), QString("Pastewren by KZ"));
     QCOMPARE(fx.platform.topMost, QList<bool>{true});
-    QCOMPARE(strip.cmbSelectionList->count(), 2);
-    QCOMPARE(strip.cmbSelectionList->itemText(0), QString("a"));
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), 0);
-    QCOMPARE(strip.txtComboText->FullText(), QString("ay"));
-    QVERIFY(strip.txtComboText->isReadOnly());
-}
-
-void TestStripWindow::stateIsClearAtLoad()
-{
-    StripFixture fx;
-    frmPastewren& strip = fx.Load();
-    QCOMPARE(strip.blnDragging, false);
-    QCOMPARE(strip.sngGrabX, 0.0);
-    QCOMPARE(strip.sngGrabY, 0.0);
-    QCOMPARE(strip.lngFullWidth, 0);
-    QCOMPARE(strip.blnLeftPress, false);
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 2);
+    QCOMPARE(Controls(strip).cmbSelectionList->itemText(0), QString("a"));
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), 0);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("ay"));
+    QVERIFY(Controls(strip).txtComboText->isReadOnly());
 }
 
 void TestStripWindow::activationFocusesTheSinkAndRecordsWidth()
 {
     StripFixture fx;
     frmPastewren& strip = fx.Show();
-    QCOMPARE(strip.lngFullWidth, 10710);
-    QCOMPARE(strip.focusWidget(), strip.Dummy);
+    QCOMPARE(FrameState(strip).FullWidth(), 10710.0);
+    QCOMPARE(strip.focusWidget(), Controls(strip).Dummy);
 }
 
 void TestStripWindow::copy_data()
@@ -205,12 +193,12 @@ void TestStripWindow::copy()
     fx.Write("Templates/t.txt", content);
     fx.platform.clipboard = QStringLiteral("before");
     frmPastewren& strip = fx.Show();
-    QTest::mouseClick(strip.cmdCopy, Qt::LeftButton);
+    QTest::mouseClick(Controls(strip).cmdCopy, Qt::LeftButton);
 
     QCOMPARE(fx.platform.calls.mid(fx.platform.calls.indexOf("ClearClipboard")),
              QStringList({"ClearClipboard", "SetClipboardText", "Beep"}));
     QCOMPARE(fx.platform.clipboard, copied);
-    QVERIFY(strip.txtComboText->text().size() <= TemplateTextField::kShownLength);
+    QVERIFY(Controls(strip).txtComboText->text().size() <= TemplateTextField::kShownLength);
 }
 
 void TestStripWindow::copyUsesTheTextAsLoaded()
@@ -228,10 +216,10 @@ void TestStripWindow::buttonsGiveTheFocusBack()
     StripFixture fx;
     frmPastewren& strip = fx.Show();
     QVERIFY(QTest::qWaitForWindowActive(&strip));
-    for (QPushButton* button : {strip.cmdCopy, strip.cmdEnd}) {
+    for (QPushButton* button : {Controls(strip).cmdCopy, Controls(strip).cmdEnd}) {
         button->setFocus();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(strip.focusWidget(), strip.Dummy);
+        QCOMPARE(strip.focusWidget(), Controls(strip).Dummy);
         QVERIFY(!button->hasFocus());
     }
 }
@@ -256,7 +244,7 @@ void TestStripWindow::exit()
     fx.Write("Templates/a.txt", "a");
     fx.Write("Templates/b.txt", "b");
     frmPastewren& strip = fx.Show();
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     QVERIFY(fx.Settle());
     const QRect before = strip.geometry();
 
@@ -269,11 +257,11 @@ void TestStripWindow::exit()
     QCOMPARE(question.title, QString("Are you sure?"));
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.icon, MessageIcon::Question);
-    QCOMPARE(strip.focusWidget(), strip.Dummy);
+    QCOMPARE(strip.focusWidget(), Controls(strip).Dummy);
 
     QCOMPARE(strip.isVisible(), !answerYes);
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
-    QCOMPARE(strip.txtComboText->FullText(), QString("b"));
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("b"));
     QCOMPARE(strip.geometry(), before);
 }
 

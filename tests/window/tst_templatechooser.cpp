@@ -36,8 +36,8 @@ void TestTemplateChooser::emptyOrMissingFolder()
     QVERIFY(!QDir(fx.TemplatesFolder()).exists());
     frmPastewren& strip = fx.Load();
     QVERIFY(QDir(fx.TemplatesFolder()).exists());
-    QCOMPARE(strip.cmbSelectionList->count(), 0);
-    QCOMPARE(strip.txtComboText->FullText(), QString());
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 0);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString());
 
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString());
@@ -51,8 +51,8 @@ void TestTemplateChooser::templatesFolderIsAFile()
     frmPastewren& strip = fx.Load();
     strip.cmbSelectionList_DropDown();
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.cmbSelectionList->count(), 0);
-    QCOMPARE(strip.txtComboText->FullText(), QString());
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 0);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString());
 }
 
 void TestTemplateChooser::dropDownRestoresByPosition_data()
@@ -91,7 +91,7 @@ void TestTemplateChooser::dropDownRestoresByPosition()
         fx.Write("Templates/" + name + ".txt", name.toUtf8());
     frmPastewren& strip = fx.Load();
     if (selected >= 0)
-        strip.cmbSelectionList->setCurrentIndex(selected);
+        Controls(strip).cmbSelectionList->setCurrentIndex(selected);
     QVERIFY(fx.Settle());
 
     for (const QString& name : before)
@@ -101,9 +101,9 @@ void TestTemplateChooser::dropDownRestoresByPosition()
     strip.cmbSelectionList_DropDown();
     QVERIFY(fx.Settle());
 
-    QCOMPARE(strip.cmbSelectionList->count(), after.size());
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), expectedIndex);
-    QCOMPARE(strip.txtComboText->FullText(), expectedText);
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), after.size());
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), expectedIndex);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), expectedText);
 }
 
 void TestTemplateChooser::openingTheListRereadsTheFolder()
@@ -115,12 +115,12 @@ void TestTemplateChooser::openingTheListRereadsTheFolder()
     fx.Write("Templates/a.txt", "new a");
 
     // Opening the list the way the user does: the drop-down button, not a handler call.
-    strip.cmbSelectionList->showPopup();
+    Controls(strip).cmbSelectionList->showPopup();
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.cmbSelectionList->count(), 2);
-    QCOMPARE(strip.cmbSelectionList->itemText(1), QString("b"));
-    QCOMPARE(strip.txtComboText->FullText(), QString("new a"));
-    strip.cmbSelectionList->hidePopup();
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 2);
+    QCOMPARE(Controls(strip).cmbSelectionList->itemText(1), QString("b"));
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("new a"));
+    Controls(strip).cmbSelectionList->hidePopup();
 }
 
 void TestTemplateChooser::anEmptyListFillsWhenItsEntriesArrive()
@@ -132,21 +132,22 @@ void TestTemplateChooser::anEmptyListFillsWhenItsEntriesArrive()
 
     // The list drops at once with what it had (no templates); the listing the opening asked for
     // arrives a moment later and fills it.
-    strip.cmbSelectionList->showPopup();
-    TemplateListPopup* list = strip.cmbSelectionList->List();
+    Controls(strip).cmbSelectionList->showPopup();
+    TemplateListPopup* list = Controls(strip).cmbSelectionList->List();
     QVERIFY(list->isVisible());
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.cmbSelectionList->count(), 2);
-    QCOMPARE(strip.txtComboText->FullText(), QString("a"));
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 2);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("a"));
     // Nothing was chosen before, so nothing is now, and the keys start from the top.
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), -1);
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), -1);
     QTest::keyClick(list->txtFind, Qt::Key_Down);
     QTest::keyClick(list->txtFind, Qt::Key_Return);
     QVERIFY(fx.Settle());
     QVERIFY(!list->isVisible());
-    QVERIFY(strip.cmbSelectionList->currentIndex() >= 0);
-    QCOMPARE(strip.txtComboText->FullText(),
-             strip.cmbSelectionList->itemText(strip.cmbSelectionList->currentIndex()));
+    QVERIFY(Controls(strip).cmbSelectionList->currentIndex() >= 0);
+    QCOMPARE(Controls(strip).txtComboText->FullText(),
+             Controls(strip).cmbSelectionList->itemText(
+                 Controls(strip).cmbSelectionList->currentIndex()));
 }
 
 void TestTemplateChooser::choosingSaysWhenFileCannotBeRead_data()
@@ -168,16 +169,16 @@ void TestTemplateChooser::choosingSaysWhenFileCannotBeRead()
 
     // Said where its text would be; Copy must not copy the template shown before it under the
     // new name, nor beep as if it had copied.
-    strip.cmbSelectionList->setCurrentIndex(1);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(), TemplateList::CannotBeReadText());
+    QCOMPARE(Controls(strip).txtComboText->FullText(), TemplateList::CannotBeReadText());
     QVERIFY(fx.platform.messages.isEmpty());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
 
     // The one before still copies once chosen again.
-    strip.cmbSelectionList->setCurrentIndex(0);
+    Controls(strip).cmbSelectionList->setCurrentIndex(0);
     QVERIFY(fx.Settle());
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard, QString("first"));
@@ -189,8 +190,8 @@ void TestTemplateChooser::upperCaseExtensionLoads()
     StripFixture fx;
     fx.Write("Templates/Notes.TXT", "upper");
     frmPastewren& strip = fx.Load();
-    QCOMPARE(strip.cmbSelectionList->itemText(0), QString("Notes"));
-    QCOMPARE(strip.txtComboText->FullText(), QString("upper"));
+    QCOMPARE(Controls(strip).cmbSelectionList->itemText(0), QString("Notes"));
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("upper"));
 }
 
 void TestTemplateChooser::everyNameLoadsItsOwnFile()
@@ -201,11 +202,12 @@ void TestTemplateChooser::everyNameLoadsItsOwnFile()
         fx.Write("Templates/" + name + ".txt", ("text of " + name).toUtf8());
     frmPastewren& strip = fx.Load();
 
-    QCOMPARE(strip.cmbSelectionList->count(), names.size());
-    for (int i = 0; i < strip.cmbSelectionList->count(); ++i) {
-        strip.cmbSelectionList->setCurrentIndex(i);
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), names.size());
+    for (int i = 0; i < Controls(strip).cmbSelectionList->count(); ++i) {
+        Controls(strip).cmbSelectionList->setCurrentIndex(i);
         QVERIFY(fx.Settle());
-        QCOMPARE(strip.txtComboText->FullText(), "text of " + strip.cmbSelectionList->itemText(i));
+        QCOMPARE(Controls(strip).txtComboText->FullText(),
+                 "text of " + Controls(strip).cmbSelectionList->itemText(i));
     }
 }
 
@@ -214,8 +216,8 @@ void TestTemplateChooser::multiLineTextShownOnOneLine()
     StripFixture fx;
     fx.Write("Templates/letter.txt", "Dear Sir,\r\nthanks\nbye");
     frmPastewren& strip = fx.Load();
-    QCOMPARE(strip.txtComboText->text(), QString("Dear Sir, thanks bye"));
-    QCOMPARE(strip.txtComboText->FullText(), QString("Dear Sir,\r\nthanks\nbye"));
+    QCOMPARE(Controls(strip).txtComboText->text(), QString("Dear Sir, thanks bye"));
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("Dear Sir,\r\nthanks\nbye"));
 }
 
 void TestTemplateChooser::largeTemplateShowsAPreviewAndCopiesWhole()
@@ -226,7 +228,7 @@ void TestTemplateChooser::largeTemplateShowsAPreviewAndCopiesWhole()
     fx.Write("Templates/big.txt", big);
     frmPastewren& strip = fx.Show();
 
-    QCOMPARE(strip.txtComboText->text().size(), TemplateTextField::kShownLength);
+    QCOMPARE(Controls(strip).txtComboText->text().size(), TemplateTextField::kShownLength);
     strip.cmdCopy_Click();
     QCOMPARE(fx.platform.clipboard->toUtf8(), big);
 }

@@ -33,22 +33,23 @@ frmPastewren& ShowWith(StripFixture& fx, const QStringList& names)
 
 QString Highlighted(frmPastewren& strip)
 {
-    const QModelIndex current = strip.cmbSelectionList->List()->lstTemplates->currentIndex();
+    const QModelIndex current =
+        Controls(strip).cmbSelectionList->List()->lstTemplates->currentIndex();
     return current.isValid() ? current.data().toString() : QString();
 }
 
 TemplateListPopup* OpenByClick(StripFixture& fx, frmPastewren& strip)
 {
-    strip.cmbSelectionList->showPopup();
+    Controls(strip).cmbSelectionList->showPopup();
     fx.Settle();
-    return strip.cmbSelectionList->List();
+    return Controls(strip).cmbSelectionList->List();
 }
 
 TemplateListPopup* OpenByKey(StripFixture& fx, frmPastewren& strip)
 {
     strip.Form_Pick();
     fx.Settle();
-    return strip.cmbSelectionList->List();
+    return Controls(strip).cmbSelectionList->List();
 }
 
 } // namespace
@@ -150,7 +151,7 @@ void TestTemplateFinding::escapeClearsThenCloses()
     QTest::keyClick(list->txtFind, Qt::Key_Escape);
     QVERIFY(!list->isVisible());
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(), "text of " + kNames.first());
+    QCOMPARE(Controls(strip).txtComboText->FullText(), "text of " + kNames.first());
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
     QCOMPARE(fx.platform.calls.count("BeginKeyboardPick"), byKey ? 1 : 0);
@@ -187,8 +188,8 @@ void TestTemplateFinding::enterPicksTheHighlightedTemplate()
     QVERIFY(fx.Settle());
 
     QVERIFY(!list->isVisible());
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), 1);
-    QCOMPARE(strip.txtComboText->FullText(), QString("text of Café order"));
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), 1);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("text of Café order"));
     QCOMPARE(fx.platform.clipboard, byKey ? QString("text of Café order") : QString("before"));
     QCOMPARE(fx.platform.beeps, byKey ? 1 : 0);
     if (byKey) {
@@ -222,7 +223,7 @@ void TestTemplateFinding::enterWithNothingToPickDoesNothing()
     StripFixture fx;
     fx.platform.clipboard = QStringLiteral("before");
     frmPastewren& strip = ShowWith(fx, names);
-    const int chosen = strip.cmbSelectionList->currentIndex();
+    const int chosen = Controls(strip).cmbSelectionList->currentIndex();
     TemplateListPopup* list = OpenByKey(fx, strip);
     QTest::keyClicks(list->txtFind, typed);
     QCOMPARE(ListLines(strip.Templates()), QStringList{line});
@@ -231,7 +232,7 @@ void TestTemplateFinding::enterWithNothingToPickDoesNothing()
     QVERIFY(fx.Settle());
 
     QVERIFY(list->isVisible());
-    QCOMPARE(strip.cmbSelectionList->currentIndex(), chosen);
+    QCOMPARE(Controls(strip).cmbSelectionList->currentIndex(), chosen);
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
 }
@@ -258,7 +259,7 @@ void TestTemplateFinding::aNewListingKeepsWhatIsTyped()
     QCOMPARE(Highlighted(strip), QString("Café order"));
     QTest::keyClick(list->txtFind, Qt::Key_Return);
     QVERIFY(fx.Settle());
-    QCOMPARE(strip.txtComboText->FullText(), QString("text of Café order"));
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("text of Café order"));
 }
 
 void TestTemplateFinding::askedAgainWhileOpenLeavesOneList()

@@ -77,18 +77,18 @@ void TestTextsShownWhole::fieldLines()
         TemplateList::TooLargeText(kLargestLibraryFile + 1, kLargestLibraryFile),
         TemplateList::NotReadText(), TemplateList::CannotBeReadText(),
         TemplateList::NotAnsweringLine()};
-    const int room = TextRoom(*strip.txtComboText);
+    const int room = TextRoom(*Controls(strip).txtComboText);
     for (const QString& line : lines) {
-        strip.txtComboText->SetFullText(line);
-        const int width = strip.txtComboText->fontMetrics().horizontalAdvance(line);
+        Controls(strip).txtComboText->SetFullText(line);
+        const int width = Controls(strip).txtComboText->fontMetrics().horizontalAdvance(line);
         QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\" takes %2 px of the field's %3")
                                                .arg(line)
                                                .arg(width)
                                                .arg(room)));
     }
-    const QLineEdit& find = *strip.cmbSelectionList->List()->txtFind;
+    const QLineEdit& find = *Controls(strip).cmbSelectionList->List()->txtFind;
     const int placeholder = find.fontMetrics().horizontalAdvance(find.placeholderText());
-    QVERIFY2(placeholder <= strip.cmbSelectionList->width() - 8,
+    QVERIFY2(placeholder <= Controls(strip).cmbSelectionList->width() - 8,
              qPrintable(find.placeholderText()));
 }
 
@@ -114,7 +114,7 @@ void TestTextsShownWhole::listNotices()
     if (!typed.isEmpty())
         fx.Write("Templates/Letter.txt", "Dear customer,");
     frmPastewren& strip = fx.Show();
-    TemplateListPopup& list = *strip.cmbSelectionList->List();
+    TemplateListPopup& list = *Controls(strip).cmbSelectionList->List();
     list.Open(false);
     QTRY_VERIFY(list.isVisible());
     if (!typed.isEmpty())

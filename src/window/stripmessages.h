@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/libraryreader.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class QWidget;
+
+namespace pastewren {
+
+class AutostartSwitch;
+struct AutostartFailure;
+class Platform;
+class SnippetList;
+class StripCommands;
+
+// What the strip says in its message boxes, and what it asks there: what the snippets, the menu's
+// commands and starting at login report, as they report it, and the questions the form asks.
+// The texts are the form's, translated in its context.
+class StripMessages {
+    Q_DECLARE_TR_FUNCTIONS(pastewren::frmPastewren)
+public:
+    // The boxes belong to the owner, the strip.
+    StripMessages(Platform& platform, QWidget* owner) : m_platform(platform), m_owner(owner) {}
+
+    // Says what each reports from now on, for as long as the owner lives; `startAtLogin` may be
+    // none.
+    void Follow(const SnippetList& snippets, const StripCommands& commands,
+                const AutostartSwitch* startAtLogin);
+
+    // True when the user answers that they wish to exit.
+    bool ConfirmExit() const;
+    void About() const;
+    void HelpMissing() const;
+    void FolderNotAnswering(LibraryReader::Folder folder) const;
+    // `on`: the user asked to start at login; otherwise to stop.
+    void StartAtLoginFailed(bool on, const AutostartFailure& failure) const;
+    void SnippetNotRead(const QString& name) const;
+    void SnippetTooLarge(const QString& name, qint64 size, qint64 largest) const;
+
+private:
+    void Stop(const QString& text, const QString& title) const;
+
+    Platform& m_platform;
+    QWidget* m_owner;
+};
+
+} // namespace pastewren

@@ -1,6 +1,7 @@
 #include "window/templatelistpopup.h"
 
 #include "app/templatelist.h"
+#include "rules/listplace.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -237,14 +238,11 @@ void TemplateListPopup::Place()
     const int height = txtFind->sizeHint().height() + noticeHeight + rows * rowHeight +
                        2 * lstTemplates->frameWidth() + margins;
     const QSize size(m_chooser->width(), height);
-    QPoint at = m_chooser->mapToGlobal(QPoint(0, m_chooser->height()));
-    // Where there is no room below the chooser, the list opens above it.
-    if (const QScreen* screen = m_chooser->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.y() + height > room.bottom() + 1)
-            at.setY(m_chooser->mapToGlobal(QPoint(0, 0)).y() - height);
-    }
-    setGeometry(QRect(at, size));
+    const QRect chooser(m_chooser->mapToGlobal(QPoint(0, 0)), m_chooser->size());
+    const QScreen* screen = m_chooser->screen();
+    const QRect room =
+        screen ? screen->availableGeometry() : chooser.united(QRect(chooser.bottomLeft(), size));
+    setGeometry(QRect(PlaceList(chooser, size, room), size));
 }
 
 } // namespace pastewren

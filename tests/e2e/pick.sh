@@ -2,8 +2,9 @@
 # while the program the user types in keeps the focus; words typed narrow it, Enter copies the
 # highlighted template, Escape copies nothing. A --pick with no strip running starts one with its
 # list open, a second one while the list is open leaves one list, two at once start one strip, a
-# strip that was killed is replaced, and a wrong command line starts nothing. Under a window
-# manager, or in a full session (E2E_WM), with the key bound the way that desktop does it.
+# strip that was killed is replaced, a strip parked at an edge opens its list on the screen, and
+# a wrong command line starts nothing. Under a window manager, or in a full session (E2E_WM),
+# with the key bound the way that desktop does it.
 source "$(dirname "$0")/desktop.sh"
 start_desktop_or_session
 make_program_folder
@@ -138,4 +139,47 @@ strip_started || fail "the strip is gone"
 wait_for 40 keyboard_grabbed || fail "the list did not take the keyboard"
 user_keys key Escape
 wait_menus_closed
+
+# ---- A strip parked at an edge, its buttons in sight, opens its list on the screen ----------
+# The list: the program's visible window that is not the strip.
+list_window() {
+    local window
+    for window in $(xdotool search --onlyvisible --classname "^$STRIP_CLASS\$" 2>/dev/null); do
+        [ "$window" = "$STRIP_WID" ] || echo "$window"
+    done
+    return 0
+}
+read -r screen_width _ <<<"$(xdotool getdisplaygeometry)"
+for edge in left right; do
+    read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
+    if [ "$edge" = left ]; then
+        # As far as the strip lets it go, its buttons in sight: further than a drag by the
+        # caption takes it (the pointer stops at the edge), as the window manager's own move does.
+        xdotool windowmove "$STRIP_WID" -592 "$sy"
+    else
+        # Back in the open, then dragged by its caption until the pointer meets the edge.
+        xdotool windowmove "$STRIP_WID" 100 "$sy"
+        sleep 0.3
+        drag 200 $((sy + 12)) $((screen_width - 1)) $((sy + 12))
+    fi
+    sleep 0.3
+    read -r px _ pw _ < <(window_geometry "$STRIP_WID")
+    if [ "$edge" = left ]; then
+        [ "$px" -lt 0 ] || fail "the strip was not parked past the left edge: at $px"
+    else
+        [ $((px + pw)) -gt "$screen_width" ] || fail "the strip was not parked past the right edge"
+    fi
+    "$PROGRAM_DIR/pastewren" --pick || fail "--pick to the strip parked at the $edge edge failed"
+    expect_popup "--pick to the strip parked at the $edge edge opened no list"
+    read -r lx _ lw _ < <(window_geometry "$(list_window | head -n 1)")
+    [ "$lx" -ge 0 ] && [ $((lx + lw)) -le "$screen_width" ] ||
+        fail "the strip parked at the $edge edge (x $px) opened its list at x $lx, width $lw, off the screen"
+    wait_for 40 keyboard_grabbed || fail "the list on the screen did not take the keyboard"
+    pass "the strip parked at the $edge edge (x $px) opens its list on the screen (x $lx)"
+    user_keys key Escape
+    wait_menus_closed
+done
+# Back in the open, where its End button can be clicked.
+xdotool windowmove "$STRIP_WID" 3 3
+sleep 0.3
 exit_with_yes

@@ -1,6 +1,7 @@
 // Linux and the BSDs: the strip listens on a Unix socket named after its program folder, in a
 // folder of the user's that nobody else may enter: $XDG_RUNTIME_DIR/pastewren, or
-// $TMPDIR/pastewren-UID where the session has no runtime folder. A lock file beside the socket,
+// $TMPDIR/pastewren-UID (or the next free of a few names after it) where the session has no
+// runtime folder. A lock file beside the socket,
 // held by the listening strip for as long as it runs, tells a live strip from a socket left
 // behind by one that was killed, and lets only one of two programs started at once listen.
 #include "pick/pickclient.h"
@@ -61,21 +62,37 @@ bool IsPrivateFolder(const std::string& folder, std::string* problem)
 std::string ChannelFolder(std::string* problem)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string folder;
     if (runtime && runtime[0] == '/') {
         if (!IsPrivateFolder(runtime, problem))
             return {};
-        folder = std::string(runtime) + "/pastewren";
-    } else {
-        const char* temporary = std::getenv("TMPDIR");
-        folder = std::string(temporary && temporary[0] == '/' ? temporary : "/tmp") +
-                 "/pastewren-" + std::to_string(geteuid());
+        const std::string folder = std::string(runtime) + "/pastewren";
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            *problem = "cannot make the folder " + folder + ": " + SystemError(errno);
+            return {};
+        }
+        return IsPrivateFolder(folder, problem) ? folder : std::string();
     }
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        *problem = "cannot make the folder " + folder + ": " + SystemError(errno);
-        return {};
+    // In the temporary folder, which every user may write to, another user may have made the
+    // folder of this user's name first: the next of a few names, the same for every program of
+    // this user, is taken instead. Only when all are taken is there no channel.
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string first = std::string(temporary && temporary[0] == '/' ? temporary : "/tmp") +
+                              "/pastewren-" + std::to_string(geteuid());
+    constexpr int kNames = 8;
+    for (int i = 0; i < kNames; ++i) {
+        const std::string folder = i == 0 ? first : first + "." + std::to_string(i);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            *problem = "cannot make the folder " + folder + ": " + SystemError(errno);
+            return {};
+        }
+        std::string notPrivate;
+        if (IsPrivateFolder(folder, &notPrivate))
+            return folder;
     }
-    return IsPrivateFolder(folder, problem) ? folder : std::string();
+    *problem = "the folders " + first + " to " + first + "." + std::to_string(kNames - 1) +
+               " are not private to this user (another user may have made them): remove them, "
+               "or set XDG_RUNTIME_DIR or TMPDIR to a folder of the user's own";
+    return {};
 }
 
 struct ChannelPaths {
@@ -92,7 +109,11 @@ bool PathsFor(const std::string& programFolder, ChannelPaths* paths, std::string
     const std::string folder = ChannelFolder(problem);
     if (folder.empty())
         return false;
-    const std::string base = folder + "/pick-" + pickmessage::ChannelName(programFolder);
+    // One channel for each display: a --pick from the user's other session (a second seat, a
+    // remote desktop) reaches the strip of its own display, or starts one there.
+    const std::string display =
+        pickmessage::SessionDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    const std::string base = folder + "/pick-" + pickmessage::ChannelName(programFolder, display);
     paths->socket = base + ".socket";
     paths->lock = base + ".lock";
     if (paths->socket.size() >= sizeof(sockaddr_un::sun_path)) {

@@ -39,14 +39,43 @@ Reading Decode(std::string_view received, PickTarget* target)
     return Reading::Garbage;
 }
 
-std::string ChannelName(std::string_view programFolder)
+std::string SessionDisplay(const char* x11Display, const char* waylandDisplay)
+{
+    if (x11Display && *x11Display) {
+        // [host]:display[.screen]: the screen is a part of the same display, and "unix" is the
+        // local host by another name.
+        std::string_view display = x11Display;
+        const std::size_t colon = display.rfind(':');
+        if (colon == std::string_view::npos)
+            return std::string(display);
+        std::string_view host = display.substr(0, colon);
+        std::string_view number = display.substr(colon + 1);
+        number = number.substr(0, number.find('.'));
+        if (host == "unix")
+            host = {};
+        return std::string(host) + ":" + std::string(number);
+    }
+    if (waylandDisplay && *waylandDisplay)
+        return "wayland:" + std::string(waylandDisplay);
+    return {};
+}
+
+std::string ChannelName(std::string_view programFolder, std::string_view display)
 {
     // FNV-1a, 128 bits: a name, not a secret; only the user's own programs reach the channel.
     Hash hash = (Hash(0x6c62272e07bb0142u) << 64) | 0x62b821756295c58du;
     const Hash prime = (Hash(1) << 88) | 0x13bu;
-    for (const char c : programFolder) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= prime;
+    const auto add = [&](std::string_view text) {
+        for (const char c : text) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= prime;
+        }
+    };
+    add(programFolder);
+    // No display keeps the name a folder alone has always had.
+    if (!display.empty()) {
+        add(std::string_view("\0", 1));
+        add(display);
     }
     constexpr std::array<char, 16> kDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
                                               '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};

@@ -48,9 +48,15 @@ bool ReadTaken(ReadSome readSome)
     return answer == kTaken;
 }
 
-// The channel's name for a program folder (its path in UTF-8): the same folder always gives
-// the same name, and names of different folders differ. 32 hexadecimal digits.
-std::string ChannelName(std::string_view programFolder);
+// The display a program of this session shows its windows on, as its environment names it
+// (DISPLAY, and WAYLAND_DISPLAY where there is no X display), in one form for the same display
+// however it is written (":0", ":0.0" and "unix:0" are one display); empty where it names none.
+std::string SessionDisplay(const char* x11Display, const char* waylandDisplay);
+
+// The channel's name for a program folder (its path in UTF-8) and a display (SessionDisplay):
+// the same folder on the same display always gives the same name, and names of different
+// folders, or of one folder on different displays, differ. 32 hexadecimal digits.
+std::string ChannelName(std::string_view programFolder, std::string_view display = {});
 
 } // namespace pickmessage
 

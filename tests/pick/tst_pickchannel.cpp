@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -107,9 +109,12 @@ private slots:
     void decode_data();
     void decode();
     void channelNames();
+    void sessionDisplays_data();
+    void sessionDisplays();
 
     void requestReachesTheListeningStrip_data();
     void requestReachesTheListeningStrip();
+    void aTemporaryFolderMadeByAnother();
     void oneStripListensPerFolder();
     void socketOfAKilledStripIsReplaced();
     void stalledClientsDoNotHoldUpTheNext_data();
@@ -184,8 +189,10 @@ std::unique_ptr<PickListener> TestPickChannel::Listen(const std::string& folder)
 
 QByteArray TestPickChannel::SocketPath(const std::string& folder) const
 {
+    const std::string display =
+        pickmessage::SessionDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     return QFile::encodeName(m_runtime->path()) + "/pastewren/pick-" +
-           QByteArray::fromStdString(pickmessage::ChannelName(folder)) + ".socket";
+           QByteArray::fromStdString(pickmessage::ChannelName(folder, display)) + ".socket";
 }
 
 void TestPickChannel::decode_data()
@@ -259,6 +266,46 @@ void TestPickChannel::channelNames()
     for (const char* other : {"/opt/Pastewren copy/", "/opt/pastewren copy", "/usr/bin", "",
                               "/opt/Pastewren cop", "/opt/Pastewren copz"})
         QVERIFY2(name != pickmessage::ChannelName(other), other);
+    // One folder, a channel per display.
+    const std::string first = pickmessage::ChannelName(kProgramFolder, ":0");
+    QVERIFY(first != name);
+    QCOMPARE(first, pickmessage::ChannelName(kProgramFolder, ":0"));
+    QVERIFY(first != pickmessage::ChannelName(kProgramFolder, ":1"));
+    QVERIFY(first != pickmessage::ChannelName(kProgramFolder, "wayland:wayland-0"));
+}
+
+void TestPickChannel::sessionDisplays_data()
+{
+    QTest::addColumn<QByteArray>("x11");     // DISPLAY; null when unset
+    QTest::addColumn<QByteArray>("wayland"); // WAYLAND_DISPLAY; null when unset
+    QTest::addColumn<QByteArray>("display");
+
+    QTest::newRow("the first local display")
+        << QByteArray(":0") << QByteArray() << QByteArray(":0");
+    QTest::newRow("its first screen") << QByteArray(":0.0") << QByteArray() << QByteArray(":0");
+    QTest::newRow("through the unix socket")
+        << QByteArray("unix:0.0") << QByteArray() << QByteArray(":0");
+    QTest::newRow("another display") << QByteArray(":1") << QByteArray() << QByteArray(":1");
+    QTest::newRow("forwarded by ssh")
+        << QByteArray("localhost:10.0") << QByteArray() << QByteArray("localhost:10");
+    QTest::newRow("X through XWayland in a Wayland session")
+        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray(":0");
+    QTest::newRow("Wayland alone")
+        << QByteArray() << QByteArray("wayland-1") << QByteArray("wayland:wayland-1");
+    QTest::newRow("empty DISPLAY")
+        << QByteArray("") << QByteArray("wayland-1") << QByteArray("wayland:wayland-1");
+    QTest::newRow("no display at all") << QByteArray() << QByteArray() << QByteArray();
+}
+
+void TestPickChannel::sessionDisplays()
+{
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, display);
+    QCOMPARE(QByteArray::fromStdString(
+                 pickmessage::SessionDisplay(x11.isNull() ? nullptr : x11.constData(),
+                                             wayland.isNull() ? nullptr : wayland.constData())),
+             display);
 }
 
 void TestPickChannel::requestReachesTheListeningStrip_data()
@@ -299,6 +346,41 @@ void TestPickChannel::requestReachesTheListeningStrip()
     QCOMPARE(Deliver(target, nullptr, "/usr/bin"), PickDelivery::NoStrip);
     QTest::qWait(20);
     QCOMPARE(requests.size(), 1);
+}
+
+void TestPickChannel::aTemporaryFolderMadeByAnother()
+{
+    // Without a runtime folder, another user may make the folder of this user's name in the
+    // shared temporary folder first (here: one open to others): the next name is taken, by the
+    // strip and the asking program alike.
+    QTemporaryDir temporary;
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString first =
+        temporary.path() + QStringLiteral("/pastewren-") + QString::number(geteuid());
+    QVERIFY(QDir().mkpath(first));
+    QVERIFY(::chmod(QFile::encodeName(first), 0777) == 0);
+
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
+    QTRY_COMPARE(requests.size(), 1);
+    QVERIFY(QFileInfo(first + QStringLiteral(".1")).isDir());
+    QCOMPARE(QDir(first).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    listener.reset();
+
+    // Every name taken: no channel, and the problem says what to remove.
+    for (int i = 1; i < 8; ++i) {
+        const QString next = first + QStringLiteral(".") + QString::number(i);
+        QVERIFY(QDir().mkpath(next));
+        QVERIFY(::chmod(QFile::encodeName(next), 0755) == 0);
+    }
+    ClaimedPickChannel claimed;
+    std::string problem;
+    QCOMPARE(ClaimPickChannel(kProgramFolder, &claimed, &problem), PickClaim::Unavailable);
+    QVERIFY2(QString::fromStdString(problem).contains(first + QStringLiteral(" to ")),
+             problem.c_str());
 }
 
 void TestPickChannel::oneStripListensPerFolder()

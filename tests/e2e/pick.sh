@@ -179,7 +179,8 @@ for edge in left right; do
     user_keys key Escape
     wait_menus_closed
 done
-# Back in the open, where its End button can be clicked.
-xdotool windowmove "$STRIP_WID" 3 3
+# Back in the open, inside the work area (below a top bar), where its End button can be clicked.
+read -r wx wy _ _ <<<"$(work_area)"
+xdotool windowmove "$STRIP_WID" $((wx + 3)) $((wy + 3))
 sleep 0.3
 exit_with_yes

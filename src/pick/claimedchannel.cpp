@@ -6,14 +6,10 @@
 
 namespace pastewren {
 
-ClaimedPickChannel::ClaimedPickChannel(const PastewrenPickChannel& handed)
-    : m_listening(handed.listening), m_lock(handed.lock), m_name(handed.name ? handed.name : "")
-{
-}
-
 ClaimedPickChannel::ClaimedPickChannel(ClaimedPickChannel&& other) noexcept
     : m_listening(std::exchange(other.m_listening, -1)), m_lock(std::exchange(other.m_lock, -1)),
-      m_name(std::move(other.m_name))
+      m_name(std::move(other.m_name)), m_placedDevice(std::exchange(other.m_placedDevice, 0)),
+      m_placedFile(std::exchange(other.m_placedFile, 0))
 {
 }
 
@@ -22,6 +18,8 @@ ClaimedPickChannel& ClaimedPickChannel::operator=(ClaimedPickChannel&& other) no
     std::swap(m_listening, other.m_listening);
     std::swap(m_lock, other.m_lock);
     std::swap(m_name, other.m_name);
+    std::swap(m_placedDevice, other.m_placedDevice);
+    std::swap(m_placedFile, other.m_placedFile);
     return *this;
 }
 

@@ -142,25 +142,41 @@ PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel*
 
     // The lock goes with the process however it ends, so a strip that was killed leaves it free;
     // no program started from this one (the clipboard keeper, a document's opener) inherits it.
-    Descriptor lock(::open(paths.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!lock.valid()) {
-        *problem = "cannot open " + paths.lock + ": " + SystemError(errno);
-        return PickClaim::Unavailable;
+    // A strip removes its lock file when it ends: a lock taken on a file that has just been
+    // removed from its path (or replaced there) is nobody's, and is taken again.
+    Descriptor lock;
+    for (int tries = 0;; ++tries) {
+        lock =
+            Descriptor(::open(paths.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (!lock.valid()) {
+            *problem = "cannot open " + paths.lock + ": " + SystemError(errno);
+            return PickClaim::Unavailable;
+        }
+        if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                return PickClaim::AnotherListens;
+            *problem = "cannot lock " + paths.lock + ": " + SystemError(errno);
+            return PickClaim::Unavailable;
+        }
+        struct stat held {
+        }, there{};
+        if (::fstat(lock.get(), &held) == 0 && ::lstat(paths.lock.c_str(), &there) == 0 &&
+            held.st_dev == there.st_dev && held.st_ino == there.st_ino)
+            break;
+        if (tries == 8) {
+            *problem = "cannot lock " + paths.lock + ": it keeps being replaced";
+            return PickClaim::Unavailable;
+        }
     }
-    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
-            return PickClaim::AnotherListens;
-        *problem = "cannot lock " + paths.lock + ": " + SystemError(errno);
-        return PickClaim::Unavailable;
-    }
+    // A strip that still listens, though its lock file was removed (a cleaner of the temporary
+    // folder), keeps its channel.
+    if (picksockets::SomeoneListensAt(paths.socket))
+        return PickClaim::AnotherListens;
 
     // Whatever socket is there was left by a strip that has ended.
     ::unlink(paths.socket.c_str());
-    Descriptor socket(picksockets::NewSocket());
-    const sockaddr_un address = AddressOf(paths.socket);
-    if (!socket.valid() ||
-        ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(socket.get(), 16) != 0) {
+    Descriptor socket(picksockets::ListenAt(paths.socket));
+    if (!socket.valid()) {
         *problem = "cannot listen on " + paths.socket + ": " + SystemError(errno);
         return PickClaim::Unavailable;
     }

@@ -36,6 +36,8 @@ struct PickListener::Native {
     // Closed, and its socket removed, when the listener goes (claimedchannel_posix.cpp).
     ClaimedPickChannel channel;
     std::unique_ptr<QSocketNotifier> incoming;
+    // Looks every second whether the socket is still there (see ListenAgainIfRemoved).
+    QTimer watchSocket;
     WaitingClients<std::unique_ptr<WaitingClient>> waiting{kClientTimeoutMs, kMostWaitingClients,
                                                            [](std::unique_ptr<WaitingClient>) {}};
 
@@ -125,10 +127,22 @@ void PickListener::Watch()
     Native& native = *m_native;
     if (native.incoming || !native.channel.Held())
         return;
-    native.incoming =
-        std::make_unique<QSocketNotifier>(int(native.channel.Listening()), QSocketNotifier::Read);
-    connect(native.incoming.get(), &QSocketNotifier::activated, this,
-            [&native] { native.AcceptClients(); });
+    const auto listen = [this, &native] {
+        native.incoming = std::make_unique<QSocketNotifier>(int(native.channel.Listening()),
+                                                            QSocketNotifier::Read);
+        connect(native.incoming.get(), &QSocketNotifier::activated, this,
+                [&native] { native.AcceptClients(); });
+    };
+    listen();
+    // A cleaner of the temporary folder may remove the socket while the strip runs: every
+    // --pick would then fail until the strip was started again. It listens again within a
+    // second.
+    native.watchSocket.setInterval(1000);
+    connect(&native.watchSocket, &QTimer::timeout, this, [&native, listen] {
+        if (native.channel.ListenAgainIfRemoved())
+            listen();
+    });
+    native.watchSocket.start();
 }
 
 } // namespace pastewren

@@ -2,6 +2,7 @@
 
 // POSIX: what both ends of the pick channel do with its Unix sockets (picksockets_posix.cpp).
 
+#include <string>
 #include <utility>
 
 namespace pastewren::picksockets {
@@ -33,5 +34,11 @@ int AcceptFrom(int listening);
 
 // Whether the other end of a connected socket runs as this user.
 bool PeerIsThisUser(int fd);
+
+// A new socket listening at the path (which must be free); -1 on a failure (errno says why).
+int ListenAt(const std::string& path);
+
+// Whether a strip listens at the path: a connection to it is taken.
+bool SomeoneListensAt(const std::string& path);
 
 } // namespace pastewren::picksockets

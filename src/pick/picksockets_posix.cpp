@@ -1,6 +1,8 @@
 // POSIX: the pick channel's sockets, as both its ends make and take them.
 #include "pick/picksockets.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -67,6 +69,39 @@ bool PeerIsThisUser(int fd)
     gid_t gid = 0;
     return getpeereid(fd, &uid, &gid) == 0 && uid == geteuid();
 #endif
+}
+
+int ListenAt(const std::string& path)
+{
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    Descriptor socket(NewSocket());
+    if (!socket.valid() ||
+        ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket.get(), 16) != 0)
+        return -1;
+    return socket.release();
+}
+
+bool SomeoneListensAt(const std::string& path)
+{
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    Descriptor socket(NewSocket());
+    if (!socket.valid())
+        return false;
+    // A listening socket takes the connection at once, or says it is still taking it.
+    return ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
+               0 ||
+           errno == EINPROGRESS || errno == EAGAIN;
 }
 
 } // namespace pastewren::picksockets

@@ -7,6 +7,7 @@
 #include "pick/picklistener.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -116,6 +117,8 @@ private slots:
     void requestReachesTheListeningStrip();
     void aTemporaryFolderMadeByAnother();
     void oneStripListensPerFolder();
+    void filesRemovedWhileTheStripRuns_data();
+    void filesRemovedWhileTheStripRuns();
     void socketOfAKilledStripIsReplaced();
     void stalledClientsDoNotHoldUpTheNext_data();
     void stalledClientsDoNotHoldUpTheNext();
@@ -132,6 +135,11 @@ private:
                          const std::string& folder = kProgramFolder);
     std::unique_ptr<PickListener> Listen(const std::string& folder = kProgramFolder);
     QByteArray SocketPath(const std::string& folder = kProgramFolder) const;
+    QByteArray LockPath(const std::string& folder = kProgramFolder) const
+    {
+        QByteArray path = SocketPath(folder);
+        return path.chopped(int(sizeof ".socket") - 1) + ".lock";
+    }
 
     std::unique_ptr<QTemporaryDir> m_runtime;
     QByteArray m_temporary;
@@ -393,11 +401,56 @@ void TestPickChannel::oneStripListensPerFolder()
     QVERIFY(!second.Held());
     QVERIFY(Listen("/usr/bin"));
 
-    // Once the first has ended, nothing is left of it, and the next one listens.
+    // Once the first has ended, nothing is left of it, its lock file included, and the next
+    // one listens.
     first.reset();
     QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::NoStrip);
     QVERIFY(!QFile::exists(QFile::decodeName(SocketPath())));
+    QVERIFY(!QFile::exists(QFile::decodeName(LockPath())));
     QVERIFY(Listen());
+}
+
+void TestPickChannel::filesRemovedWhileTheStripRuns_data()
+{
+    QTest::addColumn<bool>("socket"); // the socket removed
+    QTest::addColumn<bool>("lock");   // the lock file removed
+    QTest::newRow("the socket") << true << false;
+    QTest::newRow("the lock file") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestPickChannel::filesRemovedWhileTheStripRuns()
+{
+    QFETCH(bool, socket);
+    QFETCH(bool, lock);
+
+    // As a cleaner of the temporary folder removes them: the strip that runs keeps its channel.
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    if (socket)
+        QVERIFY(QFile::remove(QFile::decodeName(SocketPath())));
+    if (lock)
+        QVERIFY(QFile::remove(QFile::decodeName(LockPath())));
+
+    // A strip started now does not take the channel from it...
+    ClaimedPickChannel second;
+    std::string problem;
+    if (!socket) {
+        QCOMPARE(ClaimPickChannel(kProgramFolder, &second, &problem), PickClaim::AnotherListens);
+        QVERIFY(!second.Held());
+    }
+    // ... and a --pick reaches it again within a second or so.
+    QElapsedTimer waited;
+    waited.start();
+    PickDelivery delivery = Deliver(PickTarget::Templates);
+    while (delivery != PickDelivery::Taken && !waited.hasExpired(3000)) {
+        QTest::qWait(50);
+        delivery = Deliver(PickTarget::Templates);
+    }
+    QCOMPARE(delivery, PickDelivery::Taken);
+    QTRY_COMPARE(requests.size(), 1);
+    QCOMPARE(ClaimPickChannel(kProgramFolder, &second, &problem), PickClaim::AnotherListens);
 }
 
 void TestPickChannel::socketOfAKilledStripIsReplaced()

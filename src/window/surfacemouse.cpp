@@ -25,6 +25,15 @@ bool SurfaceMouse::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_form)
         return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

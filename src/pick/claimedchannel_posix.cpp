@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace pastewren {
 
@@ -24,12 +26,14 @@ std::string LockPath(const std::string& socketPath)
                : std::string();
 }
 
-// Whether the file at the path is the one of that device and number.
-bool IsFile(const std::string& path, std::uint64_t device, std::uint64_t file)
+// Which file is at the path: its device and number, to tell it later from another put in its
+// place; none (zeros) where there is no file.
+std::pair<std::uint64_t, std::uint64_t> FileAt(const std::string& path)
 {
     struct stat there {};
-    return ::lstat(path.c_str(), &there) == 0 && std::uint64_t(there.st_dev) == device &&
-           std::uint64_t(there.st_ino) == file;
+    if (::lstat(path.c_str(), &there) != 0)
+        return {0, 0};
+    return {std::uint64_t(there.st_dev), std::uint64_t(there.st_ino)};
 }
 
 } // namespace
@@ -38,11 +42,8 @@ ClaimedPickChannel::ClaimedPickChannel(const PastewrenPickChannel& handed)
     : m_listening(handed.listening), m_lock(handed.lock), m_name(handed.name ? handed.name : "")
 {
     // Just made at the name by the claim.
-    struct stat there {};
-    if (m_listening >= 0 && ::lstat(m_name.c_str(), &there) == 0) {
-        m_placedDevice = std::uint64_t(there.st_dev);
-        m_placedFile = std::uint64_t(there.st_ino);
-    }
+    if (m_listening >= 0)
+        std::tie(m_placedDevice, m_placedFile) = FileAt(m_name);
 }
 
 ClaimedPickChannel::~ClaimedPickChannel()
@@ -50,7 +51,7 @@ ClaimedPickChannel::~ClaimedPickChannel()
     if (m_listening >= 0) {
         // Still holding the lock, so the socket is this program's own: the next strip finds
         // the place clean. The socket goes only if it is still the one this strip made.
-        if (IsFile(m_name, m_placedDevice, m_placedFile))
+        if (m_placedFile != 0 && FileAt(m_name) == std::pair(m_placedDevice, m_placedFile))
             ::unlink(m_name.c_str());
         ::close(int(m_listening));
     }
@@ -58,9 +59,7 @@ ClaimedPickChannel::~ClaimedPickChannel()
         // Removed while still locked: a program that opened it in the meantime finds its lock
         // on a file that is no longer there, and opens the path again (pickclient_posix.cpp).
         const std::string lock = LockPath(m_name);
-        struct stat held {};
-        if (!lock.empty() && ::fstat(int(m_lock), &held) == 0 &&
-            IsFile(lock, std::uint64_t(held.st_dev), std::uint64_t(held.st_ino)))
+        if (!lock.empty() && picksockets::IsFileAt(int(m_lock), lock))
             ::unlink(lock.c_str());
         ::close(int(m_lock));
     }
@@ -76,10 +75,7 @@ bool ClaimedPickChannel::ListenAgainIfRemoved()
         return false;
     ::close(int(m_listening));
     m_listening = socket;
-    if (::lstat(m_name.c_str(), &there) == 0) {
-        m_placedDevice = std::uint64_t(there.st_dev);
-        m_placedFile = std::uint64_t(there.st_ino);
-    }
+    std::tie(m_placedDevice, m_placedFile) = FileAt(m_name);
     return true;
 }
 

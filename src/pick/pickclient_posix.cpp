@@ -116,19 +116,11 @@ bool PathsFor(const std::string& programFolder, ChannelPaths* paths, std::string
     const std::string base = folder + "/pick-" + pickmessage::ChannelName(programFolder, display);
     paths->socket = base + ".socket";
     paths->lock = base + ".lock";
-    if (paths->socket.size() >= sizeof(sockaddr_un::sun_path)) {
+    if (!picksockets::AddressOf(paths->socket)) {
         *problem = "the path " + paths->socket + " is too long for a socket";
         return false;
     }
     return true;
-}
-
-sockaddr_un AddressOf(const std::string& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.data(), path.size());
-    return address;
 }
 
 } // namespace
@@ -158,10 +150,7 @@ PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel*
             *problem = "cannot lock " + paths.lock + ": " + SystemError(errno);
             return PickClaim::Unavailable;
         }
-        struct stat held {
-        }, there{};
-        if (::fstat(lock.get(), &held) == 0 && ::lstat(paths.lock.c_str(), &there) == 0 &&
-            held.st_dev == there.st_dev && held.st_ino == there.st_ino)
+        if (picksockets::IsFileAt(lock.get(), paths.lock))
             break;
         if (tries == 8) {
             *problem = "cannot lock " + paths.lock + ": it keeps being replaced";
@@ -192,7 +181,7 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
     if (!PathsFor(programFolder, &paths, problem))
         return PickDelivery::Failed;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    const sockaddr_un address = AddressOf(paths.socket);
+    const sockaddr_un address = *picksockets::AddressOf(paths.socket);
     const std::string_view message = pickmessage::Encode(target);
 
     // A strip that drops the connection unanswered had too many clients waiting at that moment:

@@ -2,7 +2,9 @@
 
 // POSIX: what both ends of the pick channel do with its Unix sockets (picksockets_posix.cpp).
 
+#include <optional>
 #include <string>
+#include <sys/un.h>
 #include <utility>
 
 namespace pastewren::picksockets {
@@ -35,10 +37,16 @@ int AcceptFrom(int listening);
 // Whether the other end of a connected socket runs as this user.
 bool PeerIsThisUser(int fd);
 
+// The address of a socket at the path; none where the path is too long for one.
+std::optional<sockaddr_un> AddressOf(const std::string& path);
+
 // A new socket listening at the path (which must be free); -1 on a failure (errno says why).
 int ListenAt(const std::string& path);
 
 // Whether a strip listens at the path: a connection to it is taken.
 bool SomeoneListensAt(const std::string& path);
+
+// Whether the open descriptor is the file at the path now, not one removed or replaced there.
+bool IsFileAt(int fd, const std::string& path);
 
 } // namespace pastewren::picksockets

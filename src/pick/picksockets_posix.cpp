@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -71,18 +72,26 @@ bool PeerIsThisUser(int fd)
 #endif
 }
 
-int ListenAt(const std::string& path)
+std::optional<sockaddr_un> AddressOf(const std::string& path)
 {
     sockaddr_un address{};
-    if (path.size() >= sizeof address.sun_path) {
+    if (path.size() >= sizeof address.sun_path)
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    return address;
+}
+
+int ListenAt(const std::string& path)
+{
+    const std::optional<sockaddr_un> address = AddressOf(path);
+    if (!address) {
         errno = ENAMETOOLONG;
         return -1;
     }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.data(), path.size());
     Descriptor socket(NewSocket());
     if (!socket.valid() ||
-        ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
         ::listen(socket.get(), 16) != 0)
         return -1;
     return socket.release();
@@ -90,18 +99,20 @@ int ListenAt(const std::string& path)
 
 bool SomeoneListensAt(const std::string& path)
 {
-    sockaddr_un address{};
-    if (path.size() >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.data(), path.size());
-    Descriptor socket(NewSocket());
-    if (!socket.valid())
-        return false;
-    // A listening socket takes the connection at once, or says it is still taking it.
-    return ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
-               0 ||
-           errno == EINPROGRESS || errno == EAGAIN;
+    const std::optional<sockaddr_un> address = AddressOf(path);
+    Descriptor socket(address ? NewSocket() : -1);
+    // A listening socket takes the connection at once, or says that its queue is full.
+    return socket.valid() && (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address),
+                                        sizeof *address) == 0 ||
+                              errno == EAGAIN);
+}
+
+bool IsFileAt(int fd, const std::string& path)
+{
+    struct stat held {};
+    struct stat there {};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 } // namespace pastewren::picksockets

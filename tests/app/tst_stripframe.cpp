@@ -1,5 +1,7 @@
 #include "app/stripframe.h"
 
+#include "twiprecttest.h"
+
 #include <QTest>
 
 using namespace pastewren;
@@ -92,19 +94,6 @@ const QStringList kClick{"press L", "release"};
 const QStringList kDoubleClick{"press L", "release", "dbl", "release"};
 
 } // namespace
-
-Q_DECLARE_METATYPE(pastewren::TwipRect)
-
-namespace pastewren {
-char* toString(const TwipRect& r)
-{
-    return QTest::toString(QStringLiteral("TwipRect(%1, %2, %3 x %4)")
-                               .arg(r.left)
-                               .arg(r.top)
-                               .arg(r.width)
-                               .arg(r.height));
-}
-} // namespace pastewren
 
 class TestStripFrame : public QObject {
     Q_OBJECT

@@ -1,10 +1,10 @@
 #include "rules/dialogplace.h"
 
+#include "twiprecttest.h"
+
 #include <QTest>
 
 using namespace pastewren;
-
-Q_DECLARE_METATYPE(pastewren::TwipRect)
 
 class TestDialogPlace : public QObject {
     Q_OBJECT

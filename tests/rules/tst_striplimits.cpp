@@ -1,5 +1,7 @@
 #include "rules/striplimits.h"
 
+#include "twiprecttest.h"
+
 #include <QTest>
 
 using namespace pastewren;
@@ -23,19 +25,7 @@ const QList<ScreenArea> kPanelOnOne = {{kScreen, kBelowTopPanel},
 
 } // namespace
 
-Q_DECLARE_METATYPE(pastewren::TwipRect)
 Q_DECLARE_METATYPE(pastewren::ScreenArea)
-
-namespace pastewren {
-char* toString(const TwipRect& r)
-{
-    return QTest::toString(QStringLiteral("TwipRect(%1, %2, %3 x %4)")
-                               .arg(r.left)
-                               .arg(r.top)
-                               .arg(r.width)
-                               .arg(r.height));
-}
-} // namespace pastewren
 
 class TestStripLimits : public QObject {
     Q_OBJECT

@@ -2,6 +2,8 @@
 #include "window/captionbox.h"
 #include "window/picturewidget.h"
 
+#include "twiprecttest.h"
+
 #include <QTest>
 
 using namespace pastewren;
@@ -30,8 +32,6 @@ struct Mouse {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(pastewren::TwipRect)
 
 class TestStripMoving : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -32,20 +33,20 @@ std::optional<AutostartEntryReading> ReadEntryFile(const QString& path)
     if (fd < 0)
         return std::nullopt;
     struct stat status {};
-    QByteArray bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.resize(kLargestEntry);
-        qsizetype filled = 0;
-        ssize_t got = 0;
-        while (filled < bytes.size() &&
-               (got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled))) > 0)
-            filled += got;
-        bytes.truncate(got < 0 ? 0 : filled);
-    }
-    const bool regular = S_ISREG(status.st_mode);
-    ::close(fd);
-    if (!regular)
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
         return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(std::min<qint64>(status.st_size, kLargestEntry)), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (got <= 0)
+            break;
+        filled += got;
+    }
+    ::close(fd);
+    bytes.truncate(filled);
     return ReadAutostartEntry(QString::fromUtf8(bytes));
 }
 

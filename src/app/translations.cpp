@@ -1,6 +1,7 @@
 #include "app/translations.h"
 
 #include "rules/languagechoice.h"
+#include "rules/libraryrules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,15 +44,11 @@ bool Install(std::unique_ptr<QTranslator>& slot, const QString& file, const QStr
 
 QStringList AvailableTranslations()
 {
-    // Matched by hand, not with a name filter: a filter is a regular expression, and compiling
-    // one at every start keeps about half a megabyte of the expression library resident.
     const QString suffix = QStringLiteral(".qm");
     QStringList names;
     const QStringList files = QDir(kOurFolder).entryList(QDir::Files);
     for (const QString& file : files) {
-        if (file.size() >= kOurPrefix.size() + suffix.size() &&
-            file.startsWith(kOurPrefix, Qt::CaseInsensitive) &&
-            file.endsWith(suffix, Qt::CaseInsensitive))
+        if (NameMatches(file, kOurPrefix, suffix))
             names.append(file.mid(kOurPrefix.size()).chopped(suffix.size()));
     }
     return names;

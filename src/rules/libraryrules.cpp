@@ -50,6 +50,13 @@ bool IsLibraryFileName(QStringView fileName)
     return fileName.endsWith(u".txt", Qt::CaseInsensitive);
 }
 
+bool NameMatches(QStringView fileName, QStringView prefix, QStringView suffix)
+{
+    return fileName.size() >= prefix.size() + suffix.size() &&
+           fileName.startsWith(prefix, Qt::CaseInsensitive) &&
+           fileName.endsWith(suffix, Qt::CaseInsensitive);
+}
+
 bool IsLibraryFileName(QByteArrayView fileName)
 {
     if (fileName.size() < kExtensionLength)

@@ -30,6 +30,11 @@ QStringList HelpFileCandidates(const QString& programFolder);
 bool IsLibraryFileName(QStringView fileName);
 bool IsLibraryFileName(QByteArrayView fileName);
 
+// Whether a file's name begins and ends as given, in any letter case, with the two apart: what
+// a name filter "prefix*suffix" matches, without the regular expression a filter compiles (and
+// the half megabyte of its library that stays resident for a look taken at every start).
+bool NameMatches(QStringView fileName, QStringView prefix, QStringView suffix);
+
 // What the user sees of a library file: its name less the last four characters. Bytes of the
 // name that are not UTF-8 show as replacement characters.
 QString DisplayName(QByteArrayView utf8FileName);

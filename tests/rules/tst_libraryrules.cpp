@@ -9,6 +9,8 @@ using namespace pastewren;
 class TestLibraryRules : public QObject {
     Q_OBJECT
 private slots:
+    void nameMatches_data();
+    void nameMatches();
     void libraryFileNames_data();
     void libraryFileNames();
     void listingOrder_data();
@@ -145,6 +147,28 @@ void TestLibraryRules::dataSizes()
 
     QLocale::setDefault(QLocale::c());
     QCOMPARE(DataSizeText(bytes), text);
+}
+
+void TestLibraryRules::nameMatches_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("matches"); // "pastewren_*.qm"
+
+    QTest::newRow("a translation") << "pastewren_de.qm" << true;
+    QTest::newRow("another letter case") << "PASTEWREN_pt_BR.QM" << true;
+    QTest::newRow("nothing between") << "pastewren_.qm" << true;
+    QTest::newRow("prefix and suffix overlap") << "pastewren_qm" << false;
+    QTest::newRow("another prefix") << "qt_de.qm" << false;
+    QTest::newRow("another suffix") << "pastewren_de.ts" << false;
+    QTest::newRow("the suffix in the middle") << "pastewren_de.qm.bak" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestLibraryRules::nameMatches()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, matches);
+    QCOMPARE(NameMatches(name, u"pastewren_", u".qm"), matches);
 }
 
 QTEST_GUILESS_MAIN(TestLibraryRules)

@@ -8,6 +8,7 @@
 #include "platform/x11/xsettings.h"
 
 #include "rules/displaychoice.h"
+#include "rules/libraryrules.h"
 #include "rules/striprole.h"
 #include "rules/textdecoding.h"
 
@@ -176,16 +177,10 @@ bool QtWaylandSupportInstalled()
     if (const QString folder = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
         !folder.isEmpty())
         folders.append(folder);
-    // "libqwayland*.so", matched by hand: a name filter would compile a regular expression, and
-    // keep the expression library's pages resident, for this one look at every start.
-    const QString prefix = QStringLiteral("libqwayland");
-    const QString suffix = QStringLiteral(".so");
     for (const QString& folder : std::as_const(folders)) {
         const QStringList files = QDir(folder).entryList(QDir::Files);
         for (const QString& file : files) {
-            if (file.size() >= prefix.size() + suffix.size() &&
-                file.startsWith(prefix, Qt::CaseInsensitive) &&
-                file.endsWith(suffix, Qt::CaseInsensitive))
+            if (NameMatches(file, u"libqwayland", u".so"))
                 return true;
         }
     }

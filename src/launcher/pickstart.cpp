@@ -8,8 +8,8 @@ namespace pastewren {
 
 namespace {
 
-// How long a --pick waits for a strip: one that is just starting, on a loaded machine, takes a
-// few seconds to take its first request.
+// How long a --pick tries to reach a strip: one that is just starting, on a loaded machine, takes
+// a few seconds to listen. Once reached, the strip answers at once or never acts on the request.
 constexpr std::chrono::milliseconds kPickWait{10'000};
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "pick/claimedchannel.h"
 #include "pick/pickmessage.h"
 
+#include <optional>
 #include <string>
 
 namespace pastewren {
@@ -27,12 +28,21 @@ PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel*
 enum class PickDelivery {
     Taken,   // the running strip has the request
     NoStrip, // no strip of this folder listens
-    Failed,  // a strip may listen but could not be reached: the problem says why
+    Failed,  // a strip may listen but could not be reached, or will not act on the request
+             // (it came too late): the problem says why
 };
-// Sends the request to the strip of the program folder, and waits for it to be taken up to the
-// given time. On Windows the strip may then take the foreground, which the program started by
-// the user's key holds.
+// Sends the request to the strip of the program folder, and tries for up to the given time to
+// reach it; once sent, a request is answered at once or never acted on
+// (pickmessage::kAnswerWaitMs). On Windows the strip may then take the foreground, which the
+// program started by the user's key holds.
 PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
                                 std::string* problem);
+
+// What the strip's answer to a request, or its silence, means for the asking end, the same on
+// every system: how the delivery ended, or nothing when the strip dropped the connection
+// unanswered (too many clients waited) and the request may be sent again. `waitedOut` says no
+// answer came in the time one may come.
+std::optional<PickDelivery> Delivered(pickmessage::Answer answer, bool waitedOut,
+                                      std::string* problem);
 
 } // namespace pastewren

@@ -8,6 +8,7 @@
 #include "pick/picksockets.h"
 #include "system/readywait_posix.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -182,7 +183,6 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
         return PickDelivery::Failed;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     const sockaddr_un address = *picksockets::AddressOf(paths.socket);
-    const std::string_view message = pickmessage::Encode(target);
 
     // A strip that drops the connection unanswered had too many clients waiting at that moment:
     // the request is sent again, as long as there is time.
@@ -210,24 +210,31 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
             return PickDelivery::Failed;
         }
         // The request fits in the socket's buffer of a new connection.
+        const std::string message = pickmessage::Encode(target, pickmessage::SentNow());
         if (::send(fd.get(), message.data(), message.size(), MSG_NOSIGNAL) !=
             ssize_t(message.size())) {
             if (Clock::now() >= deadline)
                 break;
             continue;
         }
-        const bool taken = pickmessage::ReadTaken([&fd, deadline](char* buffer, std::size_t room) {
-            for (;;) {
-                if (!posix::WaitReady(fd.get(), POLLIN, deadline))
-                    return -1LL;
-                const ssize_t got = ::recv(fd.get(), buffer, room, 0);
-                if (got < 0 && errno == EINTR)
-                    continue;
-                return static_cast<long long>(got);
-            }
-        });
-        if (taken)
-            return PickDelivery::Taken;
+        const Clock::time_point answerBy = std::min(
+            deadline, Clock::now() + std::chrono::milliseconds(pickmessage::kAnswerWaitMs));
+        bool waitedOut = false;
+        const pickmessage::Answer answer =
+            pickmessage::ReadAnswer([&fd, answerBy, &waitedOut](char* buffer, std::size_t room) {
+                for (;;) {
+                    if (!posix::WaitReady(fd.get(), POLLIN, answerBy)) {
+                        waitedOut = true;
+                        return -1LL;
+                    }
+                    const ssize_t got = ::recv(fd.get(), buffer, room, 0);
+                    if (got < 0 && errno == EINTR)
+                        continue;
+                    return static_cast<long long>(got);
+                }
+            });
+        if (const auto said = Delivered(answer, waitedOut, problem))
+            return *said;
         if (Clock::now() >= deadline)
             break;
     }

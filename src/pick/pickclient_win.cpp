@@ -57,7 +57,6 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
     if (!identity.Make(programFolder, problem))
         return PickDelivery::Failed;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    const std::string_view message = pickmessage::Encode(target);
     for (;;) {
         // For identification only: a program posing as the strip could not act as this user.
         Handle pipe(CreateFileW(
@@ -94,6 +93,7 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
         OVERLAPPED operation{};
         operation.hEvent = event.get();
         DWORD done = 0;
+        const std::string message = pickmessage::Encode(target, pickmessage::SentNow());
         if ((!WriteFile(pipe.get(), message.data(), DWORD(message.size()), nullptr, &operation) &&
              GetLastError() != ERROR_IO_PENDING) ||
             !Finish(pipe.get(), operation, &done, deadline) || done != DWORD(message.size())) {
@@ -101,18 +101,25 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
                 break;
             continue;
         }
-        const bool taken = pickmessage::ReadTaken([&](char* buffer, std::size_t room) {
-            operation = {};
-            operation.hEvent = event.get();
-            ResetEvent(event.get());
-            if ((!ReadFile(pipe.get(), buffer, DWORD(room), nullptr, &operation) &&
-                 GetLastError() != ERROR_IO_PENDING) ||
-                !Finish(pipe.get(), operation, &done, deadline))
-                return -1LL;
-            return static_cast<long long>(done);
-        });
-        if (taken)
-            return PickDelivery::Taken;
+        const Clock::time_point answerBy = std::min(
+            deadline, Clock::now() + std::chrono::milliseconds(pickmessage::kAnswerWaitMs));
+        bool waitedOut = false;
+        const pickmessage::Answer answer =
+            pickmessage::ReadAnswer([&](char* buffer, std::size_t room) {
+                operation = {};
+                operation.hEvent = event.get();
+                ResetEvent(event.get());
+                if (!ReadFile(pipe.get(), buffer, DWORD(room), nullptr, &operation) &&
+                    GetLastError() != ERROR_IO_PENDING)
+                    return -1LL;
+                if (!Finish(pipe.get(), operation, &done, answerBy)) {
+                    waitedOut = GetLastError() == ERROR_OPERATION_ABORTED;
+                    return -1LL;
+                }
+                return static_cast<long long>(done);
+            });
+        if (const auto said = Delivered(answer, waitedOut, problem))
+            return *said;
         if (Clock::now() >= deadline)
             break;
     }

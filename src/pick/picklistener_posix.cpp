@@ -67,25 +67,31 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
         if (got <= 0)
             return true; // gone, or failed, before a whole request
         client.received.append(buffer, got);
-        PickTarget target = PickTarget::Templates;
+        pickmessage::Request request;
         switch (pickmessage::Decode(
             std::string_view(client.received.constData(), std::size_t(client.received.size())),
-            &target)) {
+            &request)) {
         case pickmessage::Reading::Incomplete:
             continue;
         case pickmessage::Reading::Garbage:
             return true;
-        case pickmessage::Reading::Complete:
-            // The answer fits in any socket's buffer; a client that has stopped reading misses
-            // it, and the request stands.
-            ::send(client.fd.get(), pickmessage::kTaken.data(), pickmessage::kTaken.size(),
-                   MSG_DONTWAIT | MSG_NOSIGNAL);
+        case pickmessage::Reading::Complete: {
+            // Now or never: a request read too late is answered so, and one whose sender has
+            // stopped waiting (the answer cannot be sent) is dropped. The answer fits in any
+            // socket's buffer.
+            const bool late = pickmessage::TooLate(request, pickmessage::SentNow());
+            const std::string_view answer = late ? pickmessage::kLate : pickmessage::kTaken;
+            const bool answered = ::send(client.fd.get(), answer.data(), answer.size(),
+                                         MSG_DONTWAIT | MSG_NOSIGNAL) == ssize_t(answer.size());
+            if (late || !answered)
+                return true;
             // Passed on after the handler that read it has returned: what the request opens
             // may run an event loop of its own.
             QMetaObject::invokeMethod(
-                owner, [owner = owner, target] { emit owner->requested(target); },
+                owner, [owner = owner, target = request.target] { emit owner->requested(target); },
                 Qt::QueuedConnection);
             return true;
+        }
         }
     }
 }

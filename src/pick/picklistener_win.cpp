@@ -158,10 +158,10 @@ void PickListener::Native::Advance(Instance& instance)
             return;
         }
         instance.received.append(instance.buffer, qsizetype(got));
-        PickTarget target = PickTarget::Templates;
+        pickmessage::Request request;
         switch (pickmessage::Decode(
             std::string_view(instance.received.constData(), std::size_t(instance.received.size())),
-            &target)) {
+            &request)) {
         case pickmessage::Reading::Incomplete:
             Read(instance);
             return;
@@ -171,21 +171,31 @@ void PickListener::Native::Advance(Instance& instance)
         case pickmessage::Reading::Complete:
             break;
         }
-        // The answer fits in the pipe's buffer: writing it does not wait for the client.
+        // Now or never: a request read too late is answered so, and one whose sender has
+        // stopped waiting (the answer cannot be written) is dropped. The answer fits in the
+        // pipe's buffer: writing it does not wait for the client.
+        const bool late = pickmessage::TooLate(request, pickmessage::SentNow());
+        const std::string_view answer = late ? pickmessage::kLate : pickmessage::kTaken;
         DWORD written = 0;
         OVERLAPPED writing{};
         Handle wrote(CreateEventW(nullptr, TRUE, FALSE, nullptr));
         writing.hEvent = wrote.get();
-        if (!WriteFile(instance.pipe.get(), pickmessage::kTaken.data(),
-                       DWORD(pickmessage::kTaken.size()), nullptr, &writing) &&
+        if (!WriteFile(instance.pipe.get(), answer.data(), DWORD(answer.size()), nullptr,
+                       &writing) &&
             GetLastError() == ERROR_IO_PENDING)
             CancelIoEx(instance.pipe.get(), &writing);
-        GetOverlappedResult(instance.pipe.get(), &writing, &written, TRUE);
+        if (!GetOverlappedResult(instance.pipe.get(), &writing, &written, TRUE) ||
+            written != DWORD(answer.size())) {
+            Recycle(instance);
+            return;
+        }
         // Passed on after the handler that read it has returned: what the request opens may
         // run an event loop of its own.
-        QMetaObject::invokeMethod(
-            owner, [owner = owner, target] { emit owner->requested(target); },
-            Qt::QueuedConnection);
+        if (!late)
+            QMetaObject::invokeMethod(
+                owner, [owner = owner, target = request.target] { emit owner->requested(target); },
+                Qt::QueuedConnection);
+        // Disconnecting now would throw the answer away unread.
         instance.state = Instance::State::Answered;
         Read(instance); // ends when the client has read the answer and closed its end
         return;

@@ -1,7 +1,9 @@
 // The channel's bytes and names, shared by every system's ends.
 #include "pick/pickmessage.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -9,34 +11,101 @@ namespace pastewren::pickmessage {
 
 namespace {
 
-constexpr std::string_view kTemplates = "pastewren-pick/1 templates\n";
-constexpr std::string_view kSnippets = "pastewren-pick/1 snippets\n";
+constexpr std::string_view kVersion = "pastewren-pick/2 ";
+constexpr std::string_view kTemplates = "templates ";
+constexpr std::string_view kSnippets = "snippets ";
+// The most digits a time in milliseconds has: 2^64 has 20.
+constexpr std::size_t kMostDigits = 20;
 
 __extension__ typedef unsigned __int128 Hash; // GCC's and Clang's, on 64-bit systems
 
-} // namespace
-
-std::string_view Encode(PickTarget target)
+// Whether `received` is `expected`, or so far the beginning of it; takes it off the front.
+enum class Prefix { Whole, Part, Other };
+Prefix Take(std::string_view* received, std::string_view expected)
 {
-    return target == PickTarget::Snippets ? kSnippets : kTemplates;
+    const std::size_t size = std::min(received->size(), expected.size());
+    if (received->substr(0, size) != expected.substr(0, size))
+        return Prefix::Other;
+    if (size < expected.size())
+        return Prefix::Part;
+    received->remove_prefix(size);
+    return Prefix::Whole;
 }
 
-Reading Decode(std::string_view received, PickTarget* target)
+} // namespace
+
+std::uint64_t SentNow()
 {
-    for (const auto& [request, meant] : {std::pair{kTemplates, PickTarget::Templates},
-                                         std::pair{kSnippets, PickTarget::Snippets}}) {
-        if (received == request) {
-            if (target)
-                *target = meant;
-            return Reading::Complete;
+    // The system's monotonic clock (CLOCK_MONOTONIC, QueryPerformanceCounter): counted from
+    // the machine's start, the same in every process.
+    return std::uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count());
+}
+
+std::string Encode(PickTarget target, std::uint64_t sentMs)
+{
+    return std::string(kVersion) +
+           std::string(target == PickTarget::Snippets ? kSnippets : kTemplates) +
+           std::to_string(sentMs) + "\n";
+}
+
+Reading Decode(std::string_view received, Request* request)
+{
+    switch (Take(&received, kVersion)) {
+    case Prefix::Other:
+        return Reading::Garbage;
+    case Prefix::Part:
+        return Reading::Incomplete;
+    case Prefix::Whole:
+        break;
+    }
+    PickTarget target = PickTarget::Templates;
+    bool maybe = false;
+    bool named = false;
+    for (const auto& [word, meant] : {std::pair{kTemplates, PickTarget::Templates},
+                                      std::pair{kSnippets, PickTarget::Snippets}}) {
+        std::string_view rest = received;
+        switch (Take(&rest, word)) {
+        case Prefix::Other:
+            continue;
+        case Prefix::Part:
+            maybe = true;
+            continue;
+        case Prefix::Whole:
+            named = true;
+            target = meant;
+            received = rest;
+            break;
         }
+        break;
     }
-    // Whatever is still the beginning of a request may become one.
-    for (const std::string_view request : {kTemplates, kSnippets}) {
-        if (received.size() < request.size() && request.starts_with(received))
-            return Reading::Incomplete;
+    if (!named)
+        return maybe ? Reading::Incomplete : Reading::Garbage;
+
+    // The time: digits, without a leading zero, then the line's end and nothing after it.
+    std::size_t digits = 0;
+    std::uint64_t sentMs = 0;
+    while (digits < received.size() && received[digits] >= '0' && received[digits] <= '9') {
+        const std::uint64_t digit = std::uint64_t(received[digits] - '0');
+        if ((digits == 1 && received[0] == '0') || digits == kMostDigits ||
+            sentMs > (UINT64_MAX - digit) / 10)
+            return Reading::Garbage;
+        sentMs = sentMs * 10 + digit;
+        ++digits;
     }
-    return Reading::Garbage;
+    if (digits == received.size())
+        return Reading::Incomplete;
+    if (digits == 0 || received.substr(digits) != "\n")
+        return Reading::Garbage;
+    if (request)
+        *request = Request{target, sentMs};
+    return Reading::Complete;
+}
+
+bool TooLate(const Request& request, std::uint64_t nowMs)
+{
+    return nowMs > request.sentMs && nowMs - request.sentMs > kLatestMs;
 }
 
 std::string SessionDisplay(const char* x11Display, const char* waylandDisplay)

@@ -2,9 +2,9 @@
 # while the program the user types in keeps the focus; words typed narrow it, Enter copies the
 # highlighted template, Escape copies nothing. A --pick with no strip running starts one with its
 # list open, a second one while the list is open leaves one list, two at once start one strip, a
-# strip that was killed is replaced, a strip parked at an edge opens its list on the screen, and
-# a wrong command line starts nothing. Under a window manager, or in a full session (E2E_WM),
-# with the key bound the way that desktop does it.
+# strip that was killed is replaced, a strip parked at an edge opens its list on the screen, a
+# frozen or busy strip acts at once or never, and a wrong command line starts nothing. Under a
+# window manager, or in a full session (E2E_WM), with the key bound the way that desktop does it.
 source "$(dirname "$0")/desktop.sh"
 start_desktop_or_session
 make_program_folder
@@ -178,6 +178,34 @@ for edge in left right; do
     pass "the strip parked at the $edge edge (x $px) opens its list on the screen (x $lx)"
     user_keys key Escape
     wait_menus_closed
+done
+# ---- A frozen or busy strip acts now or never --------------------------------------------------
+# Frozen past the asking program's wait, the strip is said not to answer; busy for over a second
+# while the program waits, it answers that the request came too late. Either way, once it runs
+# again, it opens nothing: what the user types by then is meant for another program.
+for busy in frozen busy; do
+    kill -STOP "$STRIP_PID"
+    rc=0
+    if [ "$busy" = frozen ]; then
+        "$PROGRAM_DIR/pastewren" --pick 2>"$E2E_WORK/err" || rc=$?
+        kill -CONT "$STRIP_PID"
+        said="did not answer"
+    else
+        "$PROGRAM_DIR/pastewren" --pick 2>"$E2E_WORK/err" &
+        asking=$!
+        sleep 1.5
+        kill -CONT "$STRIP_PID"
+        wait "$asking" || rc=$?
+        said="over a second"
+    fi
+    [ "$rc" = 1 ] || fail "--pick to a $busy strip ended with $rc, not 1"
+    [ "$(wc -l <"$E2E_WORK/err")" = 1 ] && grep -q "^pastewren: .*$said" "$E2E_WORK/err" ||
+        fail "--pick to a $busy strip said: $(cat "$E2E_WORK/err")"
+    # Once it runs, the strip reads what waits for it at once.
+    sleep 0.5
+    [ -z "$(list_window)" ] || fail "the $busy strip opened its list later, unasked"
+    ! keyboard_grabbed || fail "the $busy strip took the keyboard later, unasked"
+    pass "a --pick to a $busy strip ends with 1 and says so, and the strip opens nothing later"
 done
 # Back in the open, inside the work area (below a top bar), where its End button can be clicked.
 read -r wx wy _ _ <<<"$(work_area)"

@@ -1,6 +1,7 @@
 // What a client of the strip's pick channel sends, as the strip reads it: any bytes, arriving in
-// any slices. Only the two requests, whole and alone, are taken; whatever could still become one
-// waits, and everything else is given up before the strip has read more than a request's length.
+// any slices. Only a request, whole and alone, is taken, and it reads back as it was written;
+// whatever could still become one waits, and everything else is given up before the strip has
+// read more than a request's length.
 // The first byte chooses where the bytes are cut into slices.
 #include "fuzzcheck.h"
 #include "pick/pickmessage.h"
@@ -21,19 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string received;
     pickmessage::Reading reading = pickmessage::Reading::Incomplete;
-    PickTarget target = PickTarget::Templates;
+    pickmessage::Request request;
     for (std::size_t at = 0; at < sent.size() && reading == pickmessage::Reading::Incomplete;
          at += slice) {
         received += sent.substr(at, slice);
-        reading = pickmessage::Decode(received, &target);
+        reading = pickmessage::Decode(received, &request);
         FUZZ_EXPECT(reading != pickmessage::Reading::Incomplete ||
                     received.size() < pickmessage::kLongestRequest);
     }
+    // A request reads back as it was written; and read in slices, it is taken exactly when
+    // what was sent, read whole, is a request.
     if (reading == pickmessage::Reading::Complete)
-        FUZZ_EXPECT(received == pickmessage::Encode(target));
-    // A request is taken exactly when it is what was sent, to its last byte.
-    const bool request = sent == pickmessage::Encode(PickTarget::Templates) ||
-                         sent == pickmessage::Encode(PickTarget::Snippets);
-    FUZZ_EXPECT(request == (reading == pickmessage::Reading::Complete && received == sent));
+        FUZZ_EXPECT(received == pickmessage::Encode(request.target, request.sentMs));
+    FUZZ_EXPECT((pickmessage::Decode(sent, nullptr) == pickmessage::Reading::Complete) ==
+                (reading == pickmessage::Reading::Complete && received == sent));
+    if (reading != pickmessage::Reading::Garbage)
+        FUZZ_EXPECT(received.size() < pickmessage::kLongestRequest);
     return 0;
 }

@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -35,6 +36,7 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(pastewren::PickTarget)
 Q_DECLARE_METATYPE(pastewren::pickmessage::Reading)
+Q_DECLARE_METATYPE(pastewren::PickDelivery)
 
 namespace {
 
@@ -109,6 +111,8 @@ private slots:
 
     void decode_data();
     void decode();
+    void tooLate_data();
+    void tooLate();
     void channelNames();
     void sessionDisplays_data();
     void sessionDisplays();
@@ -120,6 +124,10 @@ private slots:
     void filesRemovedWhileTheStripRuns_data();
     void filesRemovedWhileTheStripRuns();
     void socketOfAKilledStripIsReplaced();
+    void actedOnNowOrNever_data();
+    void actedOnNowOrNever();
+    void dropsWhatItCannotActOnNow_data();
+    void dropsWhatItCannotActOnNow();
     void stalledClientsDoNotHoldUpTheNext_data();
     void stalledClientsDoNotHoldUpTheNext();
     void garbageIsDroppedUnanswered_data();
@@ -131,8 +139,9 @@ private slots:
 private:
     // Delivers a request from another thread, as another program does, while this one's event
     // loop runs.
+    // `busyMs` holds this one's event loop up first, as a strip that is frozen or busy.
     PickDelivery Deliver(PickTarget target, QString* problem = nullptr,
-                         const std::string& folder = kProgramFolder);
+                         const std::string& folder = kProgramFolder, int busyMs = 0);
     std::unique_ptr<PickListener> Listen(const std::string& folder = kProgramFolder);
     QByteArray SocketPath(const std::string& folder = kProgramFolder) const;
     QByteArray LockPath(const std::string& folder = kProgramFolder) const
@@ -167,13 +176,14 @@ void TestPickChannel::cleanup()
 }
 
 PickDelivery TestPickChannel::Deliver(PickTarget target, QString* problem,
-                                      const std::string& folder)
+                                      const std::string& folder, int busyMs)
 {
     auto delivery = std::async(std::launch::async, [&] {
         std::string said;
         const PickDelivery result = DeliverPickRequest(folder, target, 5000, &said);
         return std::make_pair(result, QString::fromStdString(said));
     });
+    std::this_thread::sleep_for(std::chrono::milliseconds(busyMs));
     while (delivery.wait_for(1ms) != std::future_status::ready)
         QCoreApplication::processEvents();
     const auto [result, said] = delivery.get();
@@ -208,42 +218,68 @@ void TestPickChannel::decode_data()
     QTest::addColumn<QByteArray>("received");
     QTest::addColumn<pickmessage::Reading>("reading");
     QTest::addColumn<PickTarget>("target");
+    QTest::addColumn<quint64>("sentMs");
 
     using R = pickmessage::Reading;
     const auto templates = PickTarget::Templates;
     const auto snippets = PickTarget::Snippets;
-    QTest::newRow("templates") << QByteArray("pastewren-pick/1 templates\n") << R::Complete
-                               << templates;
-    QTest::newRow("snippets") << QByteArray("pastewren-pick/1 snippets\n") << R::Complete
-                              << snippets;
-    const auto sent = [](PickTarget target) {
-        return QByteArray::fromStdString(std::string(pickmessage::Encode(target)));
+    QTest::newRow("templates") << QByteArray("pastewren-pick/2 templates 123456\n") << R::Complete
+                               << templates << quint64(123456);
+    QTest::newRow("snippets") << QByteArray("pastewren-pick/2 snippets 7\n") << R::Complete
+                              << snippets << quint64(7);
+    QTest::newRow("sent at the clock's start")
+        << QByteArray("pastewren-pick/2 snippets 0\n") << R::Complete << snippets << quint64(0);
+    QTest::newRow("the latest time there is")
+        << QByteArray("pastewren-pick/2 templates 18446744073709551615\n") << R::Complete
+        << templates << quint64(18446744073709551615u);
+    const auto sent = [](PickTarget target, quint64 at) {
+        return QByteArray::fromStdString(pickmessage::Encode(target, at));
     };
-    QTest::newRow("as sent for templates") << sent(templates) << R::Complete << templates;
-    QTest::newRow("as sent for snippets") << sent(snippets) << R::Complete << snippets;
+    QTest::newRow("as sent for templates")
+        << sent(templates, 99) << R::Complete << templates << quint64(99);
+    QTest::newRow("as sent for snippets, the latest time")
+        << sent(snippets, 18446744073709551615u) << R::Complete << snippets
+        << quint64(18446744073709551615u);
 
-    QTest::newRow("nothing yet") << QByteArray() << R::Incomplete << templates;
-    QTest::newRow("part of the words") << QByteArray("pastewren-pi") << R::Incomplete << templates;
+    QTest::newRow("nothing yet") << QByteArray() << R::Incomplete << templates << quint64(0);
+    QTest::newRow("part of the words")
+        << QByteArray("pastewren-pi") << R::Incomplete << templates << quint64(0);
+    QTest::newRow("a target's first letters")
+        << QByteArray("pastewren-pick/2 snip") << R::Incomplete << templates << quint64(0);
+    QTest::newRow("all but the time")
+        << QByteArray("pastewren-pick/2 snippets ") << R::Incomplete << templates << quint64(0);
     QTest::newRow("all but the line feed")
-        << QByteArray("pastewren-pick/1 snippets") << R::Incomplete << templates;
+        << QByteArray("pastewren-pick/2 snippets 12") << R::Incomplete << templates << quint64(0);
 
     QTest::newRow("another program's words")
-        << QByteArray("GET / HTTP/1.0\r\n") << R::Garbage << templates;
-    QTest::newRow("another version")
-        << QByteArray("pastewren-pick/2 templates\n") << R::Garbage << templates;
+        << QByteArray("GET / HTTP/1.0\r\n") << R::Garbage << templates << quint64(0);
+    QTest::newRow("an older version, undated")
+        << QByteArray("pastewren-pick/1 templates\n") << R::Garbage << templates << quint64(0);
     QTest::newRow("unknown target")
-        << QByteArray("pastewren-pick/1 folders\n") << R::Garbage << templates;
+        << QByteArray("pastewren-pick/2 folders 1\n") << R::Garbage << templates << quint64(0);
+    QTest::newRow("no time") << QByteArray("pastewren-pick/2 templates \n") << R::Garbage
+                             << templates << quint64(0);
+    QTest::newRow("a time in other words")
+        << QByteArray("pastewren-pick/2 templates now\n") << R::Garbage << templates << quint64(0);
+    QTest::newRow("a signed time")
+        << QByteArray("pastewren-pick/2 templates -5\n") << R::Garbage << templates << quint64(0);
+    QTest::newRow("a leading zero")
+        << QByteArray("pastewren-pick/2 templates 012\n") << R::Garbage << templates << quint64(0);
+    QTest::newRow("a time past the clock's end")
+        << QByteArray("pastewren-pick/2 templates 18446744073709551616\n") << R::Garbage
+        << templates << quint64(0);
+    QTest::newRow("a time of endless digits")
+        << QByteArray("pastewren-pick/2 templates ") + QByteArray(40, '9') << R::Garbage
+        << templates << quint64(0);
     QTest::newRow("a request twice")
-        << QByteArray("pastewren-pick/1 templates\npastewren-pick/1 templates\n") << R::Garbage
-        << templates;
+        << QByteArray("pastewren-pick/2 templates 1\npastewren-pick/2 templates 1\n") << R::Garbage
+        << templates << quint64(0);
     QTest::newRow("more after the request")
-        << QByteArray("pastewren-pick/1 templates\n ") << R::Garbage << templates;
+        << QByteArray("pastewren-pick/2 templates 1\n ") << R::Garbage << templates << quint64(0);
     QTest::newRow("carriage return")
-        << QByteArray("pastewren-pick/1 templates\r\n") << R::Garbage << templates;
-    QTest::newRow("a zero byte") << QByteArray("pastewren-pick/1\0templates\n", 27) << R::Garbage
-                                 << templates;
-    QTest::newRow("endless line") << QByteArray("pastewren-pick/1 templates") + QByteArray(300, 'x')
-                                  << R::Garbage << templates;
+        << QByteArray("pastewren-pick/2 templates 1\r\n") << R::Garbage << templates << quint64(0);
+    QTest::newRow("a zero byte") << QByteArray("pastewren-pick/2\0templates 1\n", 29) << R::Garbage
+                                 << templates << quint64(0);
 }
 
 void TestPickChannel::decode()
@@ -251,18 +287,46 @@ void TestPickChannel::decode()
     QFETCH(QByteArray, received);
     QFETCH(pickmessage::Reading, reading);
     QFETCH(PickTarget, target);
+    QFETCH(quint64, sentMs);
 
     const std::string_view bytes(received.constData(), std::size_t(received.size()));
-    PickTarget decoded =
-        target == PickTarget::Templates ? PickTarget::Snippets : PickTarget::Templates;
+    pickmessage::Request decoded{
+        target == PickTarget::Templates ? PickTarget::Snippets : PickTarget::Templates, 42};
     QCOMPARE(pickmessage::Decode(bytes, &decoded), reading);
-    if (reading == pickmessage::Reading::Complete)
-        QCOMPARE(decoded, target);
-    QVERIFY(pickmessage::Encode(target).size() < pickmessage::kLongestRequest);
+    if (reading == pickmessage::Reading::Complete) {
+        QCOMPARE(decoded.target, target);
+        QCOMPARE(decoded.sentMs, sentMs);
+        QVERIFY(bytes.size() < pickmessage::kLongestRequest);
+    }
     // A part of what is, or may become, a request is never garbage.
     for (std::size_t cut = 0; cut < bytes.size() && reading != pickmessage::Reading::Garbage; ++cut)
         QCOMPARE(pickmessage::Decode(bytes.substr(0, cut), nullptr),
                  pickmessage::Reading::Incomplete);
+}
+
+void TestPickChannel::tooLate_data()
+{
+    QTest::addColumn<quint64>("sentMs");
+    QTest::addColumn<quint64>("nowMs");
+    QTest::addColumn<bool>("late");
+
+    const quint64 limit = pickmessage::kLatestMs;
+    QTest::newRow("read at once") << quint64(5000) << quint64(5000) << false;
+    QTest::newRow("read at the limit") << quint64(5000) << 5000 + limit << false;
+    QTest::newRow("read just after the limit") << quint64(5000) << 5001 + limit << true;
+    QTest::newRow("read ten seconds later") << quint64(5000) << quint64(15000) << true;
+    QTest::newRow("sent at the clock's start, read much later")
+        << quint64(0) << quint64(18446744073709551615u) << true;
+    // Another clock's time (another time namespace): the sender's waiting decides.
+    QTest::newRow("sent after it was read") << quint64(9000) << quint64(5000) << false;
+}
+
+void TestPickChannel::tooLate()
+{
+    QFETCH(quint64, sentMs);
+    QFETCH(quint64, nowMs);
+    QFETCH(bool, late);
+    QCOMPARE(pickmessage::TooLate({PickTarget::Templates, sentMs}, nowMs), late);
 }
 
 void TestPickChannel::channelNames()
@@ -477,13 +541,84 @@ void TestPickChannel::socketOfAKilledStripIsReplaced()
     QTRY_COMPARE(requests.size(), 1);
 }
 
+void TestPickChannel::actedOnNowOrNever_data()
+{
+    QTest::addColumn<int>("busyMs"); // the strip's, from the moment the request is sent
+    QTest::addColumn<PickDelivery>("delivery");
+    QTest::addColumn<QString>("said");
+
+    const int latest = int(pickmessage::kLatestMs);
+    const int wait = int(pickmessage::kAnswerWaitMs);
+    QTest::newRow("read at once") << 0 << PickDelivery::Taken << QString();
+    QTest::newRow("read after a short while") << latest / 5 << PickDelivery::Taken << QString();
+    QTest::newRow("read too late, the sender waiting")
+        << (latest + wait) / 2 << PickDelivery::Failed << QStringLiteral("over a second");
+    QTest::newRow("read once the sender had given up")
+        << wait + latest / 2 << PickDelivery::Failed << QStringLiteral("did not answer");
+}
+
+void TestPickChannel::actedOnNowOrNever()
+{
+    QFETCH(int, busyMs);
+    QFETCH(PickDelivery, delivery);
+    QFETCH(QString, said);
+
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    QString problem;
+    QCOMPARE(Deliver(PickTarget::Templates, &problem, kProgramFolder, busyMs), delivery);
+    QVERIFY2(problem.contains(said), qPrintable(problem));
+    // Whatever the sender was told is what happens: the strip has read the request by now.
+    QTest::qWait(50);
+    QCOMPARE(requests.size(), delivery == PickDelivery::Taken ? 1 : 0);
+}
+
+void TestPickChannel::dropsWhatItCannotActOnNow_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("senderWaits");
+    QTest::addColumn<QByteArray>("answer");
+
+    const auto at = [](qint64 agoMs) {
+        return QByteArray::fromStdString(pickmessage::Encode(
+            PickTarget::Snippets, pickmessage::SentNow() - std::uint64_t(agoMs)));
+    };
+    QTest::newRow("fresh") << at(0) << true << QByteArray(pickmessage::kTaken.data());
+    QTest::newRow("sent over a second ago") << at(qint64(pickmessage::kLatestMs) + 500) << true
+                                            << QByteArray(pickmessage::kLate.data());
+    QTest::newRow("fresh, but its sender has gone") << at(0) << false << QByteArray();
+}
+
+void TestPickChannel::dropsWhatItCannotActOnNow()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, senderWaits);
+    QFETCH(QByteArray, answer);
+
+    auto listener = Listen();
+    QVERIFY(listener);
+    QSignalSpy requests(listener.get(), &PickListener::requested);
+    {
+        RawClient client(SocketPath());
+        QVERIFY(client.Connected());
+        client.Send(sent);
+        if (senderWaits) {
+            QTRY_VERIFY(client.Closed());
+            QCOMPARE(client.answer, answer);
+        }
+    }
+    QTest::qWait(50);
+    QCOMPARE(requests.size(), answer == pickmessage::kTaken.data() ? 1 : 0);
+}
+
 void TestPickChannel::stalledClientsDoNotHoldUpTheNext_data()
 {
     QTest::addColumn<QByteArray>("sent"); // by each stalled client
     QTest::addColumn<int>("clients");
 
     QTest::newRow("one sends nothing") << QByteArray() << 1;
-    QTest::newRow("one sends half a request") << QByteArray("pastewren-pick/1 templ") << 1;
+    QTest::newRow("one sends half a request") << QByteArray("pastewren-pick/2 templ") << 1;
     QTest::newRow("as many as may wait send nothing")
         << QByteArray() << PickListener::kMostWaitingClients;
 }
@@ -522,11 +657,11 @@ void TestPickChannel::garbageIsDroppedUnanswered_data()
 
     QTest::newRow("another program's words") << QByteArray("GET / HTTP/1.0\r\n\r\n");
     QTest::newRow("binary") << QByteArray("\x00\xff\x01\x7f\n", 5);
-    QTest::newRow("a request twice") << QByteArray("pastewren-pick/1 templates\n"
-                                                   "pastewren-pick/1 templates\n");
-    QTest::newRow("endless line") << QByteArray("pastewren-pick/1 templates ") +
+    QTest::newRow("a request twice") << QByteArray("pastewren-pick/2 templates 1\n"
+                                                   "pastewren-pick/2 templates 1\n");
+    QTest::newRow("endless line") << QByteArray("pastewren-pick/2 templates ") +
                                          QByteArray(4096, 'x');
-    QTest::newRow("unknown target") << QByteArray("pastewren-pick/1 everything\n");
+    QTest::newRow("unknown target") << QByteArray("pastewren-pick/2 everything 1\n");
 }
 
 void TestPickChannel::garbageIsDroppedUnanswered()

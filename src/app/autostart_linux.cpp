@@ -82,8 +82,10 @@ AutostartFailure Failure(const QString& place, const QString& reason)
 
 } // namespace
 
-XdgAutostart::XdgAutostart(QString programPath, QString configHome, QStringList configDirs)
-    : m_programPath(std::move(programPath)), m_userFolder(AutostartFolder(configHome))
+XdgAutostart::XdgAutostart(QString programPath, QString configHome, QStringList configDirs,
+                           uint owner)
+    : m_programPath(std::move(programPath)), m_userFolder(AutostartFolder(configHome)),
+      m_owner(owner)
 {
     for (const QString& folder : std::as_const(configDirs))
         m_systemFolders << AutostartFolder(folder);
@@ -103,6 +105,23 @@ XdgAutostart XdgAutostart::ForThisSession(const QString& programPath)
     if (configDirs.isEmpty())
         configDirs << QStringLiteral("/etc/xdg");
     return XdgAutostart(programPath, configHome, configDirs);
+}
+
+uint XdgAutostart::OwnUser()
+{
+    return ::geteuid();
+}
+
+// A folder or file at this path that is another user's (left by a program run with sudo, say)
+// is not the entry's to change: the user is told whose it is, and it stays as it is.
+std::optional<AutostartFailure> XdgAutostart::NotTheOwners(const QString& path) const
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || status.st_uid == m_owner)
+        return std::nullopt;
+    return Failure(path, QCoreApplication::translate(
+                             "XdgAutostart", "it belongs to another user (user ID %1), not to you")
+                             .arg(status.st_uid));
 }
 
 QString XdgAutostart::Place() const
@@ -165,11 +184,22 @@ bool XdgAutostart::IsOn()
 
 std::optional<AutostartFailure> XdgAutostart::WriteUserEntry(bool hidden) const
 {
+    const QString path = QDir(m_userFolder).filePath(AutostartEntryName());
+    if (!EntryCanName(m_programPath)) {
+        return Failure(path, QCoreApplication::translate(
+                                 "XdgAutostart",
+                                 "the name of Pastewren's folder is not plain text, and a login "
+                                 "entry cannot hold it: move Pastewren to a folder with a plain "
+                                 "name"));
+    }
     if (!QDir().mkpath(m_userFolder))
         return Failure(m_userFolder, qt_error_string(errno));
-    const QString path = QDir(m_userFolder).filePath(AutostartEntryName());
     if (const QString what = NotAnEntryFile(path); !what.isEmpty())
         return Failure(path, what);
+    for (const QString& touched : {m_userFolder, path}) {
+        if (std::optional<AutostartFailure> failure = NotTheOwners(touched))
+            return failure;
+    }
     // Written whole into a file of its own beside the entry, then put in the entry's place in one
     // step: a link at the entry's name is replaced, and the file it pointed to (whatever it is,
     // wherever a dotfile manager keeps it) is left alone; a reader never sees half an entry.
@@ -214,6 +244,11 @@ std::optional<AutostartFailure> XdgAutostart::SwitchOff()
     if (SystemHasEntry())
         return WriteUserEntry(true);
     // A link at the entry's name goes, not the file it points to.
+    for (const QString& touched :
+         {m_userFolder, QDir(m_userFolder).filePath(AutostartEntryName())}) {
+        if (std::optional<AutostartFailure> failure = NotTheOwners(touched))
+            return failure;
+    }
     const QByteArray path = QFile::encodeName(QDir(m_userFolder).filePath(AutostartEntryName()));
     if (::unlink(path.constData()) != 0 && errno != ENOENT)
         return Failure(QFile::decodeName(path), qt_error_string(errno));

@@ -17,7 +17,9 @@ class XdgAutostart final : public Autostart {
 public:
     // The folders given as the XDG Base Directory variables hold them: configHome the user's
     // configuration folder, configDirs the system's, the most important first.
-    XdgAutostart(QString programPath, QString configHome, QStringList configDirs);
+    // Every file it changes must be the owner's (the user's, unless a test says otherwise).
+    XdgAutostart(QString programPath, QString configHome, QStringList configDirs,
+                 uint owner = OwnUser());
     // The folders this session's environment names, with the scheme's defaults
     // (~/.config, /etc/xdg) where it names none or gives a relative path.
     static XdgAutostart ForThisSession(const QString& programPath);
@@ -27,6 +29,8 @@ public:
     std::optional<AutostartFailure> SwitchOn() override;
     std::optional<AutostartFailure> SwitchOff() override;
     std::optional<AutostartFailure> Repair() override;
+
+    static uint OwnUser();
 
 private:
     struct Entry {
@@ -39,10 +43,12 @@ private:
     bool SystemHasEntry() const;
     bool IsThisCopy(const QString& program) const;
     std::optional<AutostartFailure> WriteUserEntry(bool hidden) const;
+    std::optional<AutostartFailure> NotTheOwners(const QString& path) const;
 
     QString m_programPath;
     QString m_userFolder;
     QStringList m_systemFolders;
+    uint m_owner;
 };
 
 } // namespace pastewren

@@ -33,4 +33,14 @@ PublishedWorkAreas ReadWorkAreas();
 
 void OpenDocument(const ShellRequest& request);
 
+// The program's folder, as a path the toolkit can carry, in the system's own form. Where its
+// name is no text (a folder named in Latin-1 on a UTF-8 system, which the toolkit's paths cannot
+// hold), a name that reaches the very folder, for this process and the programs it starts, for
+// as long as the strip runs.
+QString ProgramFolder();
+
+// The program's own path, for an entry that starts it at login; empty where its name is no
+// text.
+QString ProgramPath();
+
 } // namespace pastewren::native

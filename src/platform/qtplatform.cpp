@@ -270,12 +270,12 @@ void QtPlatform::ShellExecute(const ShellRequest& request)
 
 std::shared_ptr<Autostart> QtPlatform::StartAtLogin()
 {
-    return MakeAutostart(QCoreApplication::applicationFilePath());
+    return MakeAutostart(native::ProgramPath());
 }
 
 QString QtPlatform::ProgramFolder()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return native::ProgramFolder();
 }
 
 QString QtPlatform::CurrentDirectory()

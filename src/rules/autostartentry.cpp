@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -158,6 +159,15 @@ bool IsFalse(const QString& value)
 QString AutostartEntryName()
 {
     return QStringLiteral("org.example.Pastewren.desktop");
+}
+
+bool EntryCanName(const QString& programPath)
+{
+    return !programPath.isEmpty() &&
+           std::none_of(programPath.begin(), programPath.end(), [](QChar c) {
+               return (c.unicode() < 0x20 && c != u'\n' && c != u'\t' && c != u'\r') ||
+                      c.unicode() == 0x7f;
+           });
 }
 
 QString DesktopExecValue(const QString& programPath)

@@ -10,6 +10,11 @@ namespace pastewren {
 // program whichever copy of it wrote the entry.
 QString AutostartEntryName();
 
+// Whether an entry can name the program at this path: a desktop entry is UTF-8 text whose
+// string values hold no control characters other than the escaped \n, \t and \r. False for an
+// empty path (the program's own name was no text, see ProgramPath).
+bool EntryCanName(const QString& programPath);
+
 // The value of a desktop entry's Exec key that runs the program at this absolute path with no
 // arguments. The path is quoted as an Exec argument (a backslash before ", `, $ and \, % written
 // as %%), and the result escaped as a string value (\\ for a backslash, \n, \t, \r): a desktop

@@ -41,9 +41,10 @@ public:
         return path;
     }
 
-    XdgAutostart For(const QString& program) const
+    // `owner` is whose files it may change: the user's own unless told otherwise.
+    XdgAutostart For(const QString& program, uint owner = XdgAutostart::OwnUser()) const
     {
-        return XdgAutostart(program, ConfigHome(), {SystemFolder(1), SystemFolder(2)});
+        return XdgAutostart(program, ConfigHome(), {SystemFolder(1), SystemFolder(2)}, owner);
     }
 
     static void Write(const QString& path, const QString& text)
@@ -101,6 +102,8 @@ private slots:
     void readOnlyConfigFolder();
     void whatIsAtTheEntrysName_data();
     void whatIsAtTheEntrysName();
+    void whatItMayNotChange_data();
+    void whatItMayNotChange();
     void sessionFolders_data();
     void sessionFolders();
 };
@@ -427,6 +430,60 @@ void TestXdgAutostart::whatIsAtTheEntrysName()
     QVERIFY(!QFileInfo::exists(entry) && !QFileInfo(entry).isSymLink());
     if (there == "link to file")
         QCOMPARE(Folders::Read(kept), keptText);
+}
+
+void TestXdgAutostart::whatItMayNotChange_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("refusal"); // part of why ticking and unticking change nothing
+
+    QTest::newRow("an entry of another user's") << "entry"
+                                                << "belongs to another user";
+    QTest::newRow("an autostart folder of another user's") << "folder"
+                                                           << "belongs to another user";
+    QTest::newRow("a program path with a control character") << "control"
+                                                             << "not plain text";
+    QTest::newRow("a program path that was no text") << "no path"
+                                                     << "not plain text";
+}
+
+void TestXdgAutostart::whatItMayNotChange()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, refusal);
+
+    Folders folders;
+    QString program = folders.Program("Pastewren/pastewren");
+    // The files made here are this user's: as far as the switch knows, they are another's.
+    uint owner = XdgAutostart::OwnUser();
+    const QString entry = folders.UserEntry();
+    QString before;
+    if (made == "entry") {
+        owner += 1;
+        before = AutostartEntryText(program);
+        Folders::Write(entry, before);
+    } else if (made == "folder") {
+        owner += 1;
+        QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+    } else if (made == "control") {
+        program = folders.Program("Paste\x01Wren/pastewren");
+    } else {
+        program.clear();
+    }
+    XdgAutostart autostart = folders.For(program, owner);
+    QCOMPARE(autostart.IsOn(), made == "entry");
+
+    for (const bool on : {true, false}) {
+        const std::optional<AutostartFailure> failure =
+            on ? autostart.SwitchOn() : autostart.SwitchOff();
+        if (!on && made != "entry") {
+            QCOMPARE(Failed(failure), QString()); // off already: nothing to change
+            continue;
+        }
+        QVERIFY2(failure && failure->reason.contains(refusal), qPrintable(Failed(failure)));
+        QCOMPARE(Folders::Read(entry), before);
+        QCOMPARE(QFileInfo::exists(entry), made == "entry");
+    }
 }
 
 void TestXdgAutostart::sessionFolders_data()

@@ -1,6 +1,7 @@
 # Start at Login from the real menu: the desktop entry it writes, checked by the freedesktop
 # validator and read and started by GLib as GNOME does, for a program folder whose path needs
-# quoting; a moved copy's entry fixed at start; the tick read afresh; a write that fails.
+# quoting; a moved copy's entry fixed at start; the tick read afresh; a write that fails; a copy
+# in a folder whose name is no text, which uses its own library and says why it has no entry.
 source "$(dirname "$0")/desktop.sh"
 E2E_PYTHON=/usr/bin/python3 # Debian's, which has python3-gi, whatever python3 comes first
 ENTRY_TOOL=$(dirname "$0")/desktop_entry.py
@@ -84,5 +85,21 @@ press_start_at_login
 wait_menus_closed
 wait_for 40 entry_starts_this_copy || fail "ticking after the failure wrote no entry"
 pass "the tick stayed off after the failure, and ticking works once the folder can be made"
+exit_with_yes
 
+# A copy in a folder named in Latin-1, which is no text on this UTF-8 system: it reads the
+# templates beside it like any copy, and Start at Login says why it cannot name it.
+rm "$ENTRY"
+PROGRAM_DIR="$E2E_WORK/Vorl"$'\xe4'"ge"
+mkdir -p "$PROGRAM_DIR/Templates"
+copy_program "$PROGRAM_DIR"
+printf 'Kind regards from the old archive' >"$PROGRAM_DIR/Templates/Regards.txt"
+start_strip "$PROGRAM_DIR/pastewren"
+click_strip 689 10
+expect_clipboard_file "$PROGRAM_DIR/Templates/Regards.txt" "a copy in a Latin-1 folder copies its own template"
+press_start_at_login
+answer_dialog 'Start at Login' Return
+wait_menus_closed
+[ ! -e "$ENTRY" ] || fail "an entry was written for a path it cannot hold: $(cat -A "$ENTRY")"
+pass "Start at Login of a copy in a Latin-1 folder says why, and writes no entry"
 exit_with_yes

@@ -12,6 +12,8 @@ private slots:
     void execArguments_data();
     void execArguments();
     void entryText();
+    void pathsAnEntryCanName_data();
+    void pathsAnEntryCanName();
     void reading_data();
     void reading();
 };
@@ -106,6 +108,33 @@ void TestAutostartEntry::entryText()
     QCOMPARE(AutostartEntryText("/opt/Paste Wren/pastewren"), entry);
     QCOMPARE(AutostartEntryText("/opt/Paste Wren/pastewren", true), entry + "Hidden=true\n");
     QVERIFY(!ReadAutostartEntry(AutostartEntryText("/opt/pastewren", true)).enabled);
+}
+
+void TestAutostartEntry::pathsAnEntryCanName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("named");
+
+    QTest::newRow("plain") << "/opt/Pastewren/pastewren" << true;
+    QTest::newRow("quotes, dollar, backslash, accents, emoji")
+        << QString::fromUtf8("/home/kay/Paste \"Wren\" $HOME a\\b \u00fc\U0001F600/pastewren")
+        << true;
+    QTest::newRow("a line feed, a tab, a carriage return, which escapes hold")
+        << "/opt/a\nb\tc\rd/pastewren" << true;
+    QTest::newRow("a control character") << "/opt/a\x01b/pastewren" << false;
+    QTest::newRow("an escape character") << "/opt/a\x1b[31mb/pastewren" << false;
+    QTest::newRow("delete") << "/opt/a\x7f/pastewren" << false;
+    QTest::newRow("no path: its name was no text") << QString() << false;
+}
+
+void TestAutostartEntry::pathsAnEntryCanName()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, named);
+    QCOMPARE(EntryCanName(path), named);
+    // What an entry can name, it names exactly.
+    if (named)
+        QCOMPARE(DesktopExecArguments(DesktopExecValue(path)), QStringList{path});
 }
 
 void TestAutostartEntry::reading_data()

@@ -3,6 +3,7 @@
 #include "platform/systemsound.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -34,6 +35,17 @@ void SetTopMost(QWidget* window, bool onTop)
 PublishedWorkAreas ReadWorkAreas()
 {
     return {}; // not tried here: the whole screen, as before
+}
+
+// The system's paths are text here: the program's own is always one.
+QString ProgramFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString ProgramPath()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
 }
 
 void OpenDocument(const ShellRequest& request)

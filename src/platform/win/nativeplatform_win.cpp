@@ -41,6 +41,17 @@ PublishedWorkAreas ReadWorkAreas()
     return {};
 }
 
+// The system's paths are text here: the program's own is always one.
+QString ProgramFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString ProgramPath()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
 void OpenDocument(const ShellRequest& request)
 {
     HWND owner = request.owner ? reinterpret_cast<HWND>(request.owner->winId()) : nullptr;

@@ -2,6 +2,8 @@
 // this one (or in its libexec folder once installed), over a socket it inherits.
 #include "platform/x11/keeperlink.h"
 
+#include "platform/nativeplatform.h"
+
 #include "keeper/keeperchannel.h"
 #include "system/readywait_posix.h"
 
@@ -51,7 +53,7 @@ bool SendAll(int fd, const char* data, std::size_t size, const QDeadlineTimer& d
 
 QByteArray KeeperFile(bool programIsKeeper)
 {
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = ProgramFolder();
     for (const QString& candidate :
          {folder + QLatin1Char('/') + QLatin1String(channel::kClipboardKeeperName),
           folder + QStringLiteral("/" PASTEWREN_KEEPER_FOLDER "/") +

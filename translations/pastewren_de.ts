@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>dort ist ein Gerät, keine Datei</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>sie gehört einem anderen Benutzer (Benutzer-ID %1), nicht Ihnen</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>der Name des Ordners von Pastewren ist kein reiner Text, und ein Anmeldeeintrag kann ihn nicht aufnehmen: Verschieben Sie Pastewren in einen Ordner mit einem einfachen Namen</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

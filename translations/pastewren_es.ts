@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>hay un dispositivo, no un archivo</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>pertenece a otro usuario (ID de usuario %1), no a usted</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>el nombre de la carpeta de Pastewren no es texto simple y una entrada de inicio de sesión no puede contenerlo: mueva Pastewren a una carpeta con un nombre simple</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>c&apos;est un périphérique, pas un fichier</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>il appartient à un autre utilisateur (identifiant %1), pas à vous</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>le nom du dossier de Pastewren n’est pas du texte simple, et une entrée de connexion ne peut pas le contenir : déplacez Pastewren dans un dossier au nom simple</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

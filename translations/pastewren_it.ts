@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>lì c&apos;è un dispositivo, non un file</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>appartiene a un altro utente (ID utente %1), non a te</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>il nome della cartella di Pastewren non è testo semplice e una voce di accesso non può contenerlo: sposta Pastewren in una cartella con un nome semplice</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>ファイルではなくデバイスがあります</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>これはあなたではなく別のユーザー (ユーザー ID %1) のものです</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>Pastewren のフォルダー名は通常のテキストではないため、ログイン項目に書けません。Pastewren を簡単な名前のフォルダーに移動してください</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

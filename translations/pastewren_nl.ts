@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>daar staat een apparaat, geen bestand</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>het is van een andere gebruiker (gebruikers-ID %1), niet van u</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>de naam van de map van Pastewren is geen gewone tekst en een aanmeldingsitem kan hem niet bevatten: verplaats Pastewren naar een map met een eenvoudige naam</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>jest tam urządzenie, a nie plik</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>należy do innego użytkownika (identyfikator %1), nie do ciebie</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>nazwa folderu Pastewren nie jest zwykłym tekstem i wpis logowania nie może jej zawierać: przenieś Pastewren do folderu o prostej nazwie</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

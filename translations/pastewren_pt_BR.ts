@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>há um dispositivo ali, não um arquivo</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>pertence a outro usuário (ID de usuário %1), não a você</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>o nome da pasta do Pastewren não é texto simples, e uma entrada de login não pode contê-lo: mova o Pastewren para uma pasta com um nome simples</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>там устройство, а не файл</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>он принадлежит другому пользователю (ID пользователя %1), а не вам</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>имя папки Pastewren не является обычным текстом, и запись автозапуска не может его содержать: переместите Pastewren в папку с простым именем</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

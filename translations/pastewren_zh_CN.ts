@@ -60,6 +60,14 @@
         <source>a device is there, not a file</source>
         <translation>那里是设备，不是文件</translation>
     </message>
+    <message>
+        <source>it belongs to another user (user ID %1), not to you</source>
+        <translation>它属于另一个用户（用户 ID %1），不属于你</translation>
+    </message>
+    <message>
+        <source>the name of Pastewren&apos;s folder is not plain text, and a login entry cannot hold it: move Pastewren to a folder with a plain name</source>
+        <translation>Pastewren 所在文件夹的名称不是纯文本，登录项无法保存它：请将 Pastewren 移到名称简单的文件夹中</translation>
+    </message>
 </context>
 <context>
     <name>pastewren::PopupMenu</name>

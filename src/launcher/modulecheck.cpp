@@ -151,7 +151,8 @@ Result Check(std::uint64_t size, const ReadAt& read, const Computer& computer,
     const Computer made{elfClass, byteOrder, std::uint16_t(field(18, 2))};
     if (made != computer)
         return Fault(Verdict::OtherComputer, "it is for " + ComputerName(made) +
-                                                 ", this computer is " + ComputerName(computer));
+                                                 ", and this computer is " +
+                                                 ComputerName(computer));
     const std::uint64_t type = field(16, 2);
     if (type == kTypeExecutable)
         return Fault(Verdict::NotModule, "it is a program, not a module");

@@ -139,6 +139,13 @@ bind_ctrl_alt_p() {
         E2E_PIDS+=($!)
         wait_for 100 grep -q "Grab call completed" "$E2E_WORK/media-keys.log" ||
             fail "GNOME's settings daemon did not take the shortcut: $(tail -n 3 "$E2E_WORK/media-keys.log")"
+        # GNOME's policy: the daemon is told the grab is done before GNOME Shell has made it on
+        # the X server, and a key pressed in between reaches the focused window. On X the key
+        # is bound once the server has it grabbed (a Wayland session grabs it in the compositor).
+        if [ -z "${E2E_SCREEN_DISPLAY:-}" ]; then
+            wait_for 100 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/key_bound.py" p control mod1 ||
+                fail "GNOME Shell did not grab the shortcut's key on the X server"
+        fi
     else
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/shortcut_keys.py" p "$@" \
             >"$E2E_WORK/shortcut-keys.log" 2>&1 &

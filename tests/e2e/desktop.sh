@@ -148,6 +148,22 @@ fail() {
 
 pass() { echo "ok: $*"; }
 
+# Runs a command from an empty folder (the current one) that must refuse to start: it ends with
+# status 1 within a few seconds, says one line on standard error that holds the expected words,
+# writes nothing on standard output and leaves nothing in the folder.
+expect_refusal() {
+    local what=$1 expected=$2 out=$E2E_WORK/out rc=0
+    shift 2
+    timeout -s KILL 10 "$@" >"$E2E_WORK/stdout" 2>"$out" || rc=$?
+    [ "$rc" != 137 ] || fail "$what: still running after 10 s"
+    [ "$rc" = 1 ] || fail "$what: exit status $rc, expected 1 ($(cat "$out"))"
+    [ "$(wc -l <"$out")" = 1 ] || fail "$what: expected one line, got: $(cat "$out")"
+    grep -qF "$expected" "$out" || fail "$what: unexpected message: $(cat "$out")"
+    [ ! -s "$E2E_WORK/stdout" ] || fail "$what: wrote to standard output"
+    [ -z "$(ls -A)" ] || fail "$what: left $(ls -A)"
+    pass "$what: $(cat "$out")"
+}
+
 source "$(dirname "${BASH_SOURCE[0]}")/windowmanagers.sh"
 
 # Polls a command every 50 ms until it succeeds or the time (in tenths of seconds) runs out.

@@ -9,23 +9,10 @@ cp "$MODULE" "$E2E_WORK/whole.so"
 mkdir "$E2E_WORK/cwd"
 cd "$E2E_WORK/cwd"
 
-# Runs the program as the given user (root or nobody) with no display; it must end with status 1
-# and one line on standard error that holds the expected words, within a few seconds.
-expect_refusal() {
-    local what=$1 user=$2 expected=$3 out=$E2E_WORK/out rc=0
-    local -a as=()
-    [ "$user" = root ] || as=(setpriv --reuid=65534 --regid=65534 --clear-groups
-        env HOME="$E2E_WORK/nobody" XDG_RUNTIME_DIR="$E2E_WORK/nobody")
-    timeout -s KILL 10 "${as[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        "$PROGRAM_DIR/pastewren" >"$E2E_WORK/stdout" 2>"$out" || rc=$?
-    [ "$rc" != 137 ] || fail "$what: still running after 10 s"
-    [ "$rc" = 1 ] || fail "$what: exit status $rc, expected 1 ($(cat "$out"))"
-    [ "$(wc -l <"$out")" = 1 ] || fail "$what: expected one line, got: $(cat "$out")"
-    grep -qF "$expected" "$out" || fail "$what: unexpected message: $(cat "$out")"
-    [ ! -s "$E2E_WORK/stdout" ] || fail "$what: wrote to standard output"
-    [ -z "$(ls -A)" ] || fail "$what: left $(ls -A)"
-    pass "$what: $(cat "$out")"
-}
+# The program, with no display, as root and as the unprivileged user nobody.
+AS_ROOT=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROGRAM_DIR/pastewren")
+AS_NOBODY=(setpriv --reuid=65534 --regid=65534 --clear-groups
+    env HOME="$E2E_WORK/nobody" XDG_RUNTIME_DIR="$E2E_WORK/nobody" "${AS_ROOT[@]}")
 
 # Puts a fresh copy of the module in place, with the given bytes written at an offset.
 patch_module() {
@@ -35,31 +22,31 @@ patch_module() {
 }
 
 # The whole module passes: the program goes on to look for a desktop.
-expect_refusal "whole" root "a graphical desktop is needed"
+expect_refusal "whole" "a graphical desktop is needed" "${AS_ROOT[@]}"
 
 size=$(stat -c %s "$E2E_WORK/whole.so")
 for length in 0 64 1000 $((size / 2)) $((size - 1)); do
     head -c "$length" "$E2E_WORK/whole.so" >"$MODULE"
-    expect_refusal "cut at $length bytes" root "$MODULE is cut short"
+    expect_refusal "cut at $length bytes" "$MODULE is cut short" "${AS_ROOT[@]}"
 done
 
 rm "$MODULE"
 mkfifo "$MODULE"
-expect_refusal "a named pipe" root "$MODULE is a named pipe, not a file"
+expect_refusal "a named pipe" "$MODULE is a named pipe, not a file" "${AS_ROOT[@]}"
 
 rm "$MODULE"
-expect_refusal "missing" root "$MODULE is missing"
+expect_refusal "missing" "$MODULE is missing" "${AS_ROOT[@]}"
 
 # Another build: the stamp's last character changed.
 stamp=$(readelf -p .pastewren.stamp "$E2E_WORK/whole.so" | sed -n 's/^ *\[ *0\] *//p')
 [ -n "$stamp" ] || fail "the built module bears no stamp"
 offset=$(grep -abo -F "$stamp" "$E2E_WORK/whole.so" | head -n 1 | cut -d: -f1)
 patch_module $((offset + ${#stamp} - 1)) 'Z'
-expect_refusal "another build" root "$MODULE is from another version or build of Pastewren"
+expect_refusal "another build" "$MODULE is from another version or build of Pastewren" "${AS_ROOT[@]}"
 
 # Another computer: a machine number no computer has.
 patch_module 18 '\377\177'
-expect_refusal "another computer" root "$MODULE is built for another kind of computer"
+expect_refusal "another computer" "$MODULE is built for another kind of computer" "${AS_ROOT[@]}"
 
 # Unreadable: seen by the user nobody, for whom the file's mode counts.
 patch_module 0 '\177'
@@ -68,4 +55,4 @@ mkdir -m 700 "$E2E_WORK/nobody"
 chown 65534:65534 "$E2E_WORK/nobody"
 chmod 711 "$E2E_WORK" "$PROGRAM_DIR"
 chmod 777 "$E2E_WORK/cwd"
-expect_refusal "unreadable" nobody "$MODULE cannot be read"
+expect_refusal "unreadable" "$MODULE cannot be read" "${AS_NOBODY[@]}"

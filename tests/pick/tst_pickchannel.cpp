@@ -126,12 +126,10 @@ private slots:
     void socketOfAKilledStripIsReplaced();
     void actedOnNowOrNever_data();
     void actedOnNowOrNever();
-    void dropsWhatItCannotActOnNow_data();
-    void dropsWhatItCannotActOnNow();
+    void actsOnlyOnWhatItCanActOnNow_data();
+    void actsOnlyOnWhatItCanActOnNow();
     void stalledClientsDoNotHoldUpTheNext_data();
     void stalledClientsDoNotHoldUpTheNext();
-    void garbageIsDroppedUnanswered_data();
-    void garbageIsDroppedUnanswered();
     void aThousandConnectionsLeaveNothingBehind();
     void folderNotTheUsersAloneIsRefused_data();
     void folderNotTheUsersAloneIsRefused();
@@ -574,7 +572,7 @@ void TestPickChannel::actedOnNowOrNever()
     QCOMPARE(requests.size(), delivery == PickDelivery::Taken ? 1 : 0);
 }
 
-void TestPickChannel::dropsWhatItCannotActOnNow_data()
+void TestPickChannel::actsOnlyOnWhatItCanActOnNow_data()
 {
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<bool>("senderWaits");
@@ -588,9 +586,22 @@ void TestPickChannel::dropsWhatItCannotActOnNow_data()
     QTest::newRow("sent over a second ago") << at(qint64(pickmessage::kLatestMs) + 500) << true
                                             << QByteArray(pickmessage::kLate.data());
     QTest::newRow("fresh, but its sender has gone") << at(0) << false << QByteArray();
+
+    // Garbage is dropped unanswered.
+    QTest::newRow("another program's words")
+        << QByteArray("GET / HTTP/1.0\r\n\r\n") << true << QByteArray();
+    QTest::newRow("binary") << QByteArray("\x00\xff\x01\x7f\n", 5) << true << QByteArray();
+    QTest::newRow("a request twice")
+        << QByteArray("pastewren-pick/2 templates 1\npastewren-pick/2 templates 1\n") << true
+        << QByteArray();
+    QTest::newRow("endless line") << QByteArray("pastewren-pick/2 templates ") +
+                                         QByteArray(4096, 'x')
+                                  << true << QByteArray();
+    QTest::newRow("unknown target")
+        << QByteArray("pastewren-pick/2 everything 1\n") << true << QByteArray();
 }
 
-void TestPickChannel::dropsWhatItCannotActOnNow()
+void TestPickChannel::actsOnlyOnWhatItCanActOnNow()
 {
     QFETCH(QByteArray, sent);
     QFETCH(bool, senderWaits);
@@ -609,7 +620,11 @@ void TestPickChannel::dropsWhatItCannotActOnNow()
         }
     }
     QTest::qWait(50);
-    QCOMPARE(requests.size(), answer == pickmessage::kTaken.data() ? 1 : 0);
+    const int taken = answer == pickmessage::kTaken.data() ? 1 : 0;
+    QCOMPARE(requests.size(), taken);
+    // What it dropped leaves it listening.
+    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
+    QTRY_COMPARE(requests.size(), taken + 1);
 }
 
 void TestPickChannel::stalledClientsDoNotHoldUpTheNext_data()
@@ -649,38 +664,6 @@ void TestPickChannel::stalledClientsDoNotHoldUpTheNext()
         QCOMPARE(client->answer, QByteArray());
     }
     QCOMPARE(requests.size(), 1);
-}
-
-void TestPickChannel::garbageIsDroppedUnanswered_data()
-{
-    QTest::addColumn<QByteArray>("sent");
-
-    QTest::newRow("another program's words") << QByteArray("GET / HTTP/1.0\r\n\r\n");
-    QTest::newRow("binary") << QByteArray("\x00\xff\x01\x7f\n", 5);
-    QTest::newRow("a request twice") << QByteArray("pastewren-pick/2 templates 1\n"
-                                                   "pastewren-pick/2 templates 1\n");
-    QTest::newRow("endless line") << QByteArray("pastewren-pick/2 templates ") +
-                                         QByteArray(4096, 'x');
-    QTest::newRow("unknown target") << QByteArray("pastewren-pick/2 everything 1\n");
-}
-
-void TestPickChannel::garbageIsDroppedUnanswered()
-{
-    QFETCH(QByteArray, sent);
-
-    auto listener = Listen();
-    QVERIFY(listener);
-    QSignalSpy requests(listener.get(), &PickListener::requested);
-    RawClient client(SocketPath());
-    QVERIFY(client.Connected());
-    client.Send(sent);
-    QTRY_VERIFY(client.Closed());
-    QCOMPARE(client.answer, QByteArray());
-    QTest::qWait(20);
-    QCOMPARE(requests.size(), 0);
-
-    QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
-    QTRY_COMPARE(requests.size(), 1);
 }
 
 void TestPickChannel::aThousandConnectionsLeaveNothingBehind()

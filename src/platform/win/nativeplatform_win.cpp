@@ -2,6 +2,8 @@
 #include "platform/nativeplatform.h"
 #include "platform/systemsound.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QWidget>
 
 #include <windows.h>

@@ -78,6 +78,19 @@ expect_folder_opened t "$PROGRAM_DIR/Templates" "Template Folder opens the folde
 [ -d "$PROGRAM_DIR/Templates" ] || fail "Template Folder did not create the missing folder"
 pass "a missing Templates folder is created before it opens"
 
+# Finds a process started on the file, and what it runs and where, read while it lives: Wine's
+# browser hands the guide on and ends at once. Sets HELP_PID, HELP_ARGS and HELP_CWD.
+help_process_found() {
+    local pid
+    for pid in $(ps -eo pid,args | grep -F -- "$1" | grep -v grep | awk '{print $1}'); do
+        HELP_CWD=$(readlink "/proc/$pid/cwd") || continue
+        HELP_ARGS=$(tr '\0' ' ' <"/proc/$pid/cmdline") || continue
+        HELP_PID=$pid
+        return 0
+    done
+    return 1
+}
+
 # Runs Help and checks that a program was started on the file (a path in the program folder),
 # in the strip's own working folder; its process id is left in HELP_PID.
 expect_help_started() {
@@ -86,12 +99,10 @@ expect_help_started() {
     xdotool key h
     wait_menus_closed
     file=$(windows_path "$PROGRAM_DIR/$1")
-    wait_for 200 sh -c "ps -eo args | grep -F -- '$file' | grep -qv grep" ||
-        fail "nothing was started on $1"
-    HELP_PID=$(ps -eo pid,args | grep -F -- "$file" | grep -v grep | awk '{print $1; exit}')
-    pass "Help opens $1 ($(ps -o args= -p "$HELP_PID"))"
-    [ "$(readlink "/proc/$HELP_PID/cwd")" = "$E2E_WORK/cwd" ] ||
-        fail "the program on $1 runs in $(readlink "/proc/$HELP_PID/cwd"), not in the strip's working folder"
+    wait_for 200 help_process_found "$file" || fail "nothing was started on $1"
+    pass "Help opens $1 ($HELP_ARGS)"
+    [ "$HELP_CWD" = "$E2E_WORK/cwd" ] ||
+        fail "the program on $1 runs in $HELP_CWD, not in the strip's working folder"
     pass "the program on $1 is started in the strip's working folder"
 }
 

@@ -192,13 +192,16 @@ void frmPastewren::Exit()
 void frmPastewren::ShowPopupMenu(QMenu* menu, QPointF at)
 {
     m_snippets->Refresh();
-    // What there is to save or edit now: the clipboard may have changed since the menu was
-    // last open, by any program.
-    const bool text = !m_platform.ClipboardText().isEmpty();
-    ui.popupMenu->mnuNewTemplate->setEnabled(text);
-    ui.popupMenu->mnuNewSnippet->setEnabled(text);
-    const int chosen = m_templates->Position();
-    ui.popupMenu->mnuEditTemplate->setEnabled(chosen >= 0 && chosen < m_templates->Names().size());
+    if (menu == ui.popupMenu->mnuHelp) {
+        // What there is to save or edit now: the clipboard may have changed since the menu was
+        // last open, by any program.
+        const bool text = !m_platform.ClipboardText().isEmpty();
+        ui.popupMenu->mnuNewTemplate->setEnabled(text);
+        ui.popupMenu->mnuNewSnippet->setEnabled(text);
+        const int chosen = m_templates->Position();
+        ui.popupMenu->mnuEditTemplate->setEnabled(chosen >= 0 &&
+                                                  chosen < m_templates->Names().size());
+    }
     // The tick shows what was last read and follows what is read now.
     m_startAtLogin->Refresh();
     m_platform.ShowPopupMenu(menu, at);

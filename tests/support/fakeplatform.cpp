@@ -19,7 +19,6 @@ void FakePlatform::SetClipboardText(const QString& text)
 
 QString FakePlatform::ClipboardText()
 {
-    calls << QStringLiteral("ClipboardText");
     return clipboard.value_or(QString());
 }
 

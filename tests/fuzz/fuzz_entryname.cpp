@@ -4,6 +4,7 @@
 #include "fuzzcheck.h"
 #include "rules/entryname.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstddef>

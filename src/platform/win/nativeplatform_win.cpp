@@ -80,7 +80,7 @@ void EditDocument(QWidget* owner, const QString& path, std::function<void()> fai
     // which every Windows has. Notepad takes the file's path as its whole command line, which a
     // path never breaks out of: a Windows path holds no quotes.
     if (started(L"edit", file, QString()) || started(L"open", file, QString()) ||
-        started(L"open", QStringLiteral("notepad.exe"), u'"' + file + u'"'))
+        started(L"open", QStringLiteral("notepad.exe"), QStringLiteral("\"%1\"").arg(file)))
         return;
     QMetaObject::invokeMethod(qApp, std::move(failed), Qt::QueuedConnection);
 }

@@ -25,6 +25,7 @@ test_packages=(
     xfwm4 xfce4-panel marco mate-panel mate-settings-daemon-common # GNOME Shell, Xfce and MATE
     xfce4-session                                   # an Xfce session that is saved at logout
     fuse3 python3-fusepy                            # a network share that stops answering
+    xdg-utils                                       # the desktop's opener, for Edit Template
     xsel python3-gi gir1.2-gtk-3.0                  # more programs that paste: xsel, GTK 3
     python3-xlib util-linux                         # readers that break the rules, prlimit
     locales-all python3-pyatspi at-spi2-core        # other languages, read as a screen reader does

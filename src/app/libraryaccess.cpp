@@ -45,4 +45,20 @@ bool FileSystemAccess::FileExists(const QString& path)
     return pastewren::FileExists(path);
 }
 
+QStringList FileSystemAccess::ListGroups(const QString& folder)
+{
+    return ListGroupFolders(folder);
+}
+
+EntryWrite FileSystemAccess::Write(const QString& folder, const QString& name, const QString& text,
+                                   bool replace, ReadProgress& progress)
+{
+    return WriteEntryFile(folder, name, text, replace, progress);
+}
+
+QString FileSystemAccess::FindFile(const QString& folder, const LibraryEntry& entry)
+{
+    return ExistingEntryFile(folder, entry);
+}
+
 } // namespace pastewren

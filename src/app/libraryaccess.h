@@ -3,6 +3,7 @@
 #include "app/entryread.h"
 #include "app/libraryentry.h"
 #include "app/librarylocation.h"
+#include "app/librarywrites.h"
 #include "rules/libraryrules.h"
 
 #include <QString>
@@ -30,6 +31,15 @@ public:
     // Makes the folder when it is missing.
     virtual void Ensure(const QString& folder) = 0;
     virtual bool FileExists(const QString& path) = 0;
+
+    // The folder's groups (see ListGroupFolders).
+    virtual QStringList ListGroups(const QString& folder) = 0;
+    // Writes a new entry's file (see WriteEntryFile), counting in `progress` how far the write has
+    // got and heeding its `abandoned`.
+    virtual EntryWrite Write(const QString& folder, const QString& name, const QString& text,
+                             bool replace, ReadProgress& progress) = 0;
+    // The path of the file behind a listed entry; empty when it is gone.
+    virtual QString FindFile(const QString& folder, const LibraryEntry& entry) = 0;
 };
 
 // The library on the real file system, through libraryfiles.h. A file larger than `largestFile`
@@ -48,6 +58,10 @@ public:
                       ReadProgress& progress) override;
     void Ensure(const QString& folder) override;
     bool FileExists(const QString& path) override;
+    QStringList ListGroups(const QString& folder) override;
+    EntryWrite Write(const QString& folder, const QString& name, const QString& text, bool replace,
+                     ReadProgress& progress) override;
+    QString FindFile(const QString& folder, const LibraryEntry& entry) override;
 
 private:
     QString m_programFolder;

@@ -14,13 +14,22 @@
 
 namespace pastewren {
 
+// A new entry's file to write: its name in the folder, its text and whether it may replace one.
+struct LibraryReader::WriteJob {
+    QString name;
+    QString text;
+    bool replace = false;
+};
+
 struct LibraryReader::Request {
     quint64 id = 0;
     Kind kind = Kind::List;
-    std::optional<LibraryEntry> entry; // Read: the file, none where the position named none
+    std::optional<LibraryEntry>
+        entry; // Read, FindFile: the file, none where the position named none
+    std::shared_ptr<const WriteJob> write; // Write: what to write
     QDeadlineTimer deadline;
     bool expired = false;                   // answered as not answering already
-    std::shared_ptr<ReadProgress> progress; // Read: how far its worker has got
+    std::shared_ptr<ReadProgress> progress; // Read, Write: how far its worker has got
     qint64 bytesSeen = 0;                   // the progress at the last look
 };
 
@@ -51,6 +60,9 @@ struct LibraryReader::Answer {
     LibraryListing listing;
     EntryContent content;
     QString helpFile;    // the first of the help's places that holds a file; empty for none
+    QStringList groups;  // ListGroups
+    EntryWrite write;    // Write
+    QString foundPath;   // FindFile: the file's path, empty where it is gone
     bool failed = false; // the job threw: nothing it gave counts
 };
 
@@ -134,6 +146,22 @@ quint64 LibraryReader::CheckHelpFile()
     return Ask(Folder::Program, Kind::CheckHelpFile);
 }
 
+quint64 LibraryReader::ListGroups(Folder folder)
+{
+    return Ask(folder, Kind::ListGroups);
+}
+
+quint64 LibraryReader::Write(Folder folder, const QString& name, const QString& text, bool replace)
+{
+    return Ask(folder, Kind::Write, std::nullopt,
+               std::make_shared<const WriteJob>(WriteJob{name, text, replace}));
+}
+
+quint64 LibraryReader::FindFile(Folder folder, qsizetype position)
+{
+    return Ask(folder, Kind::FindFile, State(folder).listing.Entry(position));
+}
+
 bool LibraryReader::IsAnswering(Folder folder) const
 {
     return State(folder).answering;
@@ -152,20 +180,22 @@ bool LibraryReader::IsIdle() const
 
 LibraryReader::Lane& LibraryReader::LaneOf(FolderState& state, Kind kind)
 {
-    return state.lanes[kind == Kind::Read ? 1 : 0];
+    // Finding a file to open is as quick as starting its read, and as urgent.
+    return state.lanes[kind == Kind::Read || kind == Kind::FindFile ? 1 : 0];
 }
 
-quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry)
+quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry,
+                           std::shared_ptr<const WriteJob> write)
 {
     Lane& lane = LaneOf(State(folder), kind);
     const quint64 id = ++m_lastRequest;
     // A listing still waiting answers this request too; any other request replaces the one of
     // its kind that is still waiting, whose asker has moved on. A read also stops the read in
     // flight, whose asker has moved on as well, rather than wait behind a file nobody wants.
-    if (kind == Kind::Read && lane.inFlight)
+    if (kind == Kind::Read && lane.inFlight && lane.inFlight->kind == Kind::Read)
         lane.inFlight->progress->abandoned = true;
     for (qsizetype i = 0; i < lane.waiting.size(); ++i) {
-        if (lane.waiting[i].kind != kind)
+        if (lane.waiting[i].kind != kind || kind == Kind::Write)
             continue;
         if (kind == Kind::List || kind == Kind::Locate)
             return lane.waiting[i].id;
@@ -176,8 +206,9 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     request.id = id;
     request.kind = kind;
     request.entry = std::move(entry);
+    request.write = std::move(write);
     request.deadline = QDeadlineTimer(m_patience);
-    if (kind == Kind::Read)
+    if (kind == Kind::Read || kind == Kind::Write)
         request.progress = std::make_shared<ReadProgress>();
     lane.waiting.append(std::move(request));
     Dispatch(folder);
@@ -203,7 +234,7 @@ void LibraryReader::Dispatch(Folder folder, Lane& lane)
         lane.worker = std::make_unique<FolderWorker>();
     lane.worker->Run([access = m_access, mailbox = m_mailbox, folder, id = request.id,
                       kind = request.kind, entry = request.entry, progress = request.progress,
-                      path = FolderPath(folder),
+                      write = request.write, path = FolderPath(folder),
                       programFolder = m_location ? m_location->programFolder : QString()] {
         Answer answer;
         answer.id = id;
@@ -230,6 +261,11 @@ void LibraryReader::Dispatch(Folder folder, Lane& lane)
                         break;
                     }
                 }
+                break;
+            case Kind::ListGroups:
+            case Kind::Write:
+            case Kind::FindFile:
+                RunWrites(*access, path, kind, entry, write.get(), *progress, answer);
                 break;
             }
         } catch (...) {
@@ -285,6 +321,12 @@ void LibraryReader::Receive(Folder folder, const Answer& answer)
         if (!late)
             emit helpFileChecked(answer.id, answer.helpFile);
         break;
+    case Kind::ListGroups:
+    case Kind::Write:
+    case Kind::FindFile:
+        if (!late)
+            ReceiveWrites(answer);
+        break;
     }
     Dispatch(folder);
     ArmTimer(folder);
@@ -306,16 +348,55 @@ void LibraryReader::ReceiveRead(const Answer& answer)
     }
 }
 
+void LibraryReader::RunWrites(LibraryAccess& access, const QString& path, Kind kind,
+                              const std::optional<LibraryEntry>& entry, const WriteJob* write,
+                              ReadProgress& progress, Answer& answer)
+{
+    switch (kind) {
+    case Kind::ListGroups:
+        answer.groups = access.ListGroups(path);
+        break;
+    case Kind::Write:
+        answer.write = access.Write(path, write->name, write->text, write->replace, progress);
+        break;
+    case Kind::FindFile:
+        if (entry)
+            answer.foundPath = access.FindFile(path, *entry);
+        break;
+    default:
+        break;
+    }
+}
+
+void LibraryReader::ReceiveWrites(const Answer& answer)
+{
+    switch (answer.kind) {
+    case Kind::ListGroups:
+        emit groupsListed(answer.id, answer.failed ? QStringList() : answer.groups);
+        break;
+    case Kind::Write:
+        emit entryWritten(answer.id, answer.write);
+        break;
+    case Kind::FindFile:
+        emit entryFound(answer.id, answer.foundPath);
+        break;
+    default:
+        break;
+    }
+}
+
 void LibraryReader::NoticeProgress(FolderState& state)
 {
-    Lane& lane = LaneOf(state, Kind::Read);
-    if (!lane.inFlight || !lane.inFlight->progress)
-        return;
-    Request& request = *lane.inFlight;
-    const qint64 bytes = request.progress->bytesRead.load(std::memory_order_relaxed);
-    if (bytes != request.bytesSeen || request.progress->allRead.load()) {
-        request.bytesSeen = bytes;
-        state.lastLife.start();
+    // A read, or a write, that moves on shows its folder alive.
+    for (Lane& lane : state.lanes) {
+        if (!lane.inFlight || !lane.inFlight->progress)
+            continue;
+        Request& request = *lane.inFlight;
+        const qint64 bytes = request.progress->bytesRead.load(std::memory_order_relaxed);
+        if (bytes != request.bytesSeen || request.progress->allRead.load()) {
+            request.bytesSeen = bytes;
+            state.lastLife.start();
+        }
     }
 }
 
@@ -338,6 +419,9 @@ void LibraryReader::Expire(Folder folder)
             return false;
         request.expired = true;
         silent = true;
+        // The user is told that the write failed: it must not take place later.
+        if (request.kind == Kind::Write)
+            request.progress->abandoned = true;
         if (request.kind != Kind::List && request.kind != Kind::Locate)
             timedOutRequests.append(request.id);
         return true;

@@ -2,6 +2,7 @@
 
 #include "app/libraryentry.h"
 #include "app/librarylocation.h"
+#include "app/librarywrites.h"
 
 #include <QObject>
 #include <QString>
@@ -65,6 +66,16 @@ public:
     // Whether the help file is there: helpFileChecked() or timedOut().
     quint64 CheckHelpFile();
 
+    // Lists the folder's groups (see ListGroupFolders): groupsListed() or timedOut().
+    quint64 ListGroups(Folder folder);
+    // Writes a new entry's file into the folder (see WriteEntryFile): entryWritten() or
+    // timedOut(). Writes wait for each other rather than replace one another: each is the user's
+    // text. A write that times out is never put in place, should the folder answer later.
+    quint64 Write(Folder folder, const QString& name, const QString& text, bool replace);
+    // Finds the file at the position in the folder's last listing, as Read() does:
+    // entryFound(), with an empty path where it is gone, or timedOut().
+    quint64 FindFile(Folder folder, qsizetype position);
+
     // False from the moment a request to the folder has waited the patience until the folder
     // answers again.
     bool IsAnswering(Folder folder) const;
@@ -84,21 +95,31 @@ signals:
     void helpFileChecked(quint64 request, const QString& helpFile);
     // The request was not answered within the patience; its answer, if it ever comes, is dropped.
     void timedOut(quint64 request);
+    void groupsListed(quint64 request, const QStringList& groups);
+    void entryWritten(quint64 request, const pastewren::EntryWrite& write);
+    void entryFound(quint64 request, const QString& path);
 
 private:
-    enum class Kind { Locate, List, Read, Ensure, CheckHelpFile };
+    enum class Kind { Locate, List, Read, Ensure, CheckHelpFile, ListGroups, Write, FindFile };
+    struct WriteJob;
     struct Request;
     struct Lane;
     struct FolderState;
     struct Answer;
     struct Mailbox;
 
-    quint64 Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry = std::nullopt);
+    quint64 Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry = std::nullopt,
+                std::shared_ptr<const WriteJob> write = nullptr);
     static Lane& LaneOf(FolderState& state, Kind kind);
     void Dispatch(Folder folder);
     void Dispatch(Folder folder, Lane& lane);
     void Receive(Folder folder, const Answer& answer);
     void ReceiveRead(const Answer& answer);
+    // The answers to what the strip writes and looks up to write or open.
+    void ReceiveWrites(const Answer& answer);
+    static void RunWrites(LibraryAccess& access, const QString& path, Kind kind,
+                          const std::optional<LibraryEntry>& entry, const WriteJob* write,
+                          ReadProgress& progress, Answer& answer);
     void Expire(Folder folder);
     void NoticeProgress(FolderState& state);
     bool ShowsLife(const FolderState& state) const;

@@ -117,6 +117,13 @@ void TemplateList::OnListed(Folder folder, const QStringList& names)
         SetText(QString(), true);
         return;
     }
+    if (!m_chooseWhenListed.isNull()) {
+        const int named = int(m_names.indexOf(std::exchange(m_chooseWhenListed, QString())));
+        if (named >= 0) {
+            Choose(named);
+            return;
+        }
+    }
     // The remembered position is chosen again where the list still reaches it; where nothing
     // was chosen, the first template is loaded first and then nothing is chosen.
     const bool restores = restore && remembered < m_names.size();

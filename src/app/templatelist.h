@@ -62,6 +62,9 @@ public:
     // Chooses the template at a position in Names() and reads its text, at once; -1 chooses none
     // and reads nothing.
     void Choose(int position);
+    // Chooses the template of this name once the next listing arrives, where it holds it (a
+    // template just saved); otherwise that listing chooses as any does.
+    void ChooseWhenListed(const QString& name) { m_chooseWhenListed = name; }
     const QString& Text() const { return m_text; }
     // Hands the chosen template's text out for the clipboard (copyReady): at once, or when a read
     // under way arrives; never a text that says why there is none, nor one that did not arrive,
@@ -111,6 +114,7 @@ private:
     // The template being read, and whether a Copy waits for it.
     quint64 m_read = 0;
     bool m_copyWaits = false;
+    QString m_chooseWhenListed;
 };
 
 } // namespace pastewren

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -32,6 +33,11 @@ void SetTopMost(QWidget* window, bool onTop);
 PublishedWorkAreas ReadWorkAreas();
 
 void OpenDocument(const ShellRequest& request);
+
+// Opens a text file in the user's text editor (Linux: the desktop's opener, which follows the
+// default application for plain text; Windows: the file's "edit" verb, else "open", else
+// Notepad); `failed` is called later, on this thread, where none could be started.
+void EditDocument(QWidget* owner, const QString& path, std::function<void()> failed);
 
 // The program's folder, as a path the toolkit can carry, in the system's own form. Where its
 // name is no text (a folder named in Latin-1 on a UTF-8 system, which the toolkit's paths cannot

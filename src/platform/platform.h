@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QMenu;
 class QWidget;
 
@@ -16,7 +17,9 @@ namespace pastewren {
 
 class Autostart;
 
-enum class MessageButtons { Ok, YesNo };
+// YesNo has Yes as its default answer (Enter), YesNoDefaultNo has No: for a question whose Yes
+// cannot be undone.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageIcon { None, Question, Stop };
 enum class MessageAnswer { Ok, Yes, No };
 
@@ -38,6 +41,8 @@ public:
 
     virtual void ClearClipboard() = 0;
     virtual void SetClipboardText(const QString& text) = 0;
+    // The text on the clipboard now, whoever put it there; empty where it holds none.
+    virtual QString ClipboardText() = 0;
     virtual void Beep() = 0;
     // Called once the strip has closed, before the program ends: what the program put on the
     // clipboard, and still has there, stays pasteable after it has ended.
@@ -72,9 +77,19 @@ public:
     virtual void ShowPopupMenu(QMenu* menu, QPointF at) = 0;
     virtual MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
                                       MessageButtons buttons, MessageIcon icon) = 0;
+    // Shows a dialog the user asked for to type in, beside the owner, and returns once it has
+    // closed: true when it was accepted. It takes the keyboard focus, which the strip never does,
+    // and the program the user typed in gets it back when it closes.
+    virtual bool ShowDialog(QDialog* dialog, QWidget* owner) = 0;
+    // Whether Shift is held in the user's input that is being handled now (a menu item's click).
+    virtual bool ShiftHeld() = 0;
 
     // Hands the request to the desktop and returns at once; failures go unreported.
     virtual void ShellExecute(const ShellRequest& request) = 0;
+    // Opens a text file in the user's text editor and returns at once; `failed` is called later,
+    // on this thread, where no editor could be started for it.
+    virtual void EditDocument(QWidget* owner, const QString& path,
+                              std::function<void()> failed) = 0;
 
     // The desktop's switch for starting this copy of the program at login; none where the strip
     // has no way to set one (the menu then offers none).

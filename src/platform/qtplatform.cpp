@@ -8,6 +8,8 @@
 #include "rules/twips.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 namespace pastewren {
@@ -50,6 +53,11 @@ void QtPlatform::ClearClipboard()
 void QtPlatform::SetClipboardText(const QString& text)
 {
     m_clipboard.SetText(text);
+}
+
+QString QtPlatform::ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
 }
 
 void QtPlatform::Beep()
@@ -245,10 +253,10 @@ MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, const
                                       : icon == MessageIcon::Stop   ? QMessageBox::Critical
                                                                     : QMessageBox::NoIcon;
     const QMessageBox::StandardButtons boxButtons =
-        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+        buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(boxIcon, title, text, boxButtons, owner);
-    if (buttons == MessageButtons::YesNo) {
-        box.setDefaultButton(QMessageBox::Yes);
+    if (buttons != MessageButtons::Ok) {
+        box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
     }
     if (owner)
@@ -259,13 +267,38 @@ MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, const
     case QMessageBox::No:
         return MessageAnswer::No;
     default:
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     }
+}
+
+bool QtPlatform::ShowDialog(QDialog* dialog, QWidget* owner)
+{
+    if (owner)
+        PlaceBesideStrip(*dialog, *owner);
+    // The user asked for it to type in: it asks for the keyboard focus as soon as it is shown.
+    // When it closes, the window manager gives the focus back to the window that had it, as it
+    // does after a question (the strip itself takes none).
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->raise();
+        dialog->activateWindow();
+    });
+    return dialog->exec() == QDialog::Accepted;
+}
+
+bool QtPlatform::ShiftHeld()
+{
+    // The modifiers of the last input event: the click or key that chose the item.
+    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
 void QtPlatform::ShellExecute(const ShellRequest& request)
 {
     native::OpenDocument(request);
+}
+
+void QtPlatform::EditDocument(QWidget* owner, const QString& path, std::function<void()> failed)
+{
+    native::EditDocument(owner, path, std::move(failed));
 }
 
 std::shared_ptr<Autostart> QtPlatform::StartAtLogin()

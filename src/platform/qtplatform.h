@@ -24,6 +24,7 @@ public:
 
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
+    QString ClipboardText() override;
     void Beep() override;
     void KeepClipboardAfterExit() override;
 
@@ -38,8 +39,11 @@ public:
     void ShowPopupMenu(QMenu* menu, QPointF at) override;
     MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
                               MessageButtons buttons, MessageIcon icon) override;
+    bool ShowDialog(QDialog* dialog, QWidget* owner) override;
+    bool ShiftHeld() override;
 
     void ShellExecute(const ShellRequest& request) override;
+    void EditDocument(QWidget* owner, const QString& path, std::function<void()> failed) override;
 
     std::shared_ptr<Autostart> StartAtLogin() override;
 

@@ -2,13 +2,16 @@
 
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
+#include "rules/entryname.h"
 #include "rules/twips.h"
 #include "window/captionbox.h"
+#include "window/frmNewEntry.h"
 #include "window/startatloginitem.h"
 #include "window/surfacemouse.h"
 #include "window/templatelistpopup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMenu>
 #include <QPointer>
 
@@ -23,7 +26,9 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
       // Made after the controls: children go in the order they were made, and the controls
       // that show the lists go before them.
       m_templates(new TemplateList(*m_library, this)),
-      m_snippets(new SnippetList(*m_library, this)), m_commands(new StripCommands(*m_library, this))
+      m_snippets(new SnippetList(*m_library, this)),
+      m_commands(new StripCommands(*m_library, this)),
+      m_entries(new EntryCommands(*m_library, this))
 {
     m_startAtLogin =
         new StartAtLoginItem(m_platform.StartAtLogin(), ui.popupMenu->mnuStartAtLogin, this);
@@ -187,9 +192,92 @@ void frmPastewren::Exit()
 void frmPastewren::ShowPopupMenu(QMenu* menu, QPointF at)
 {
     m_snippets->Refresh();
+    if (menu == ui.popupMenu->mnuHelp) {
+        // What there is to save or edit now: the clipboard may have changed since the menu was
+        // last open, by any program.
+        const bool text = !m_platform.ClipboardText().isEmpty();
+        ui.popupMenu->mnuNewTemplate->setEnabled(text);
+        ui.popupMenu->mnuNewSnippet->setEnabled(text);
+        const int chosen = m_templates->Position();
+        ui.popupMenu->mnuEditTemplate->setEnabled(chosen >= 0 &&
+                                                  chosen < m_templates->Names().size());
+    }
     // The tick shows what was last read and follows what is read now.
     m_startAtLogin->Refresh();
     m_platform.ShowPopupMenu(menu, at);
+}
+
+void frmPastewren::mnuSnippet_Click(int index)
+{
+    const QString name = ui.popupMenu->SnippetName(index);
+    if (m_platform.ShiftHeld())
+        m_entries->Edit(LibraryReader::Folder::Snippets, index, name);
+    else
+        m_snippets->Choose(index, name);
+}
+
+void frmPastewren::mnuEditTemplate_Click()
+{
+    const int chosen = m_templates->Position();
+    if (chosen >= 0 && chosen < m_templates->Names().size())
+        m_entries->Edit(LibraryReader::Folder::Templates, chosen, m_templates->Names().at(chosen));
+}
+
+void frmPastewren::NewFromClipboard(LibraryReader::Folder folder)
+{
+    // The text is taken now, as it was when the user chose: whatever is copied while the dialog
+    // is open is not what they meant to save.
+    const QString text = m_platform.ClipboardText();
+    if (text.isEmpty()) {
+        m_messages.ClipboardHasNoText();
+        return;
+    }
+    AskEntryName(folder, text, SuggestEntryName(text));
+}
+
+void frmPastewren::AskEntryName(LibraryReader::Folder folder, const QString& text,
+                                const QString& entryName)
+{
+    frmNewEntry dialog(m_platform, folder, this);
+    const qsizetype slash = entryName.lastIndexOf(u'/');
+    dialog.SetGroup(slash < 0 ? QString() : entryName.left(slash));
+    dialog.SetName(entryName.mid(slash + 1));
+    connect(m_entries, &EntryCommands::groupsListed, &dialog,
+            [&dialog, folder](LibraryReader::Folder listed, const QStringList& groups) {
+                if (listed == folder)
+                    dialog.SetGroups(groups);
+            });
+    m_entries->ListGroups(folder);
+    if (m_platform.ShowDialog(&dialog, this))
+        m_entries->Save(folder, dialog.EntryName(), text, false);
+}
+
+void frmPastewren::EntrySaved(LibraryReader::Folder folder, const QString& name)
+{
+    if (folder == LibraryReader::Folder::Templates) {
+        // The new template is the chosen one, ready to copy.
+        m_templates->ChooseWhenListed(name);
+        RefreshTemplateList();
+    } else {
+        m_snippets->Refresh();
+    }
+}
+
+void frmPastewren::EntryExists(LibraryReader::Folder folder, const QString& name,
+                               const QString& text)
+{
+    if (m_messages.ConfirmReplace(folder, name))
+        m_entries->Save(folder, name, text, true);
+    else
+        AskEntryName(folder, text, name); // another name, or Cancel
+}
+
+void frmPastewren::EditFile(const QString& path)
+{
+    m_platform.EditDocument(this, path, [form = QPointer<frmPastewren>(this), path] {
+        if (form)
+            form->m_messages.NotOpened(QDir::toNativeSeparators(path));
+    });
 }
 
 void frmPastewren::mnuVisitWebsite_Click()

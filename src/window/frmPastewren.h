@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/entrycommands.h"
 #include "app/libraryreader.h"
 #include "app/snippetlist.h"
 #include "app/stripcommands.h"
@@ -67,13 +68,13 @@ public:
     void cmdCopy_Click();
     void cmdEnd_Click() { Exit(); }
 
-    // The popup menu's commands.
-    void mnuSnippet_Click(int index)
-    {
-        m_snippets->Choose(index, ui.popupMenu->SnippetName(index));
-    }
+    // The popup menu's commands. A snippet chosen with Shift held opens in the editor instead.
+    void mnuSnippet_Click(int index);
     void mnuSnippetsFolder_Click() { m_commands->OpenSnippetsFolder(); }
     void mnuTemplateFolder_Click() { m_commands->OpenTemplatesFolder(); }
+    void mnuNewTemplate_Click() { NewFromClipboard(LibraryReader::Folder::Templates); }
+    void mnuNewSnippet_Click() { NewFromClipboard(LibraryReader::Folder::Snippets); }
+    void mnuEditTemplate_Click();
     void mnuPastewrenHelp_Click() { m_commands->OpenHelp(); }
     void mnuAbout_Click() { m_messages.About(); }
     void mnuVisitWebsite_Click();
@@ -102,6 +103,15 @@ private:
     void Exit();
     void PutOnClipboard(const QString& text);
     void Open(const QString& verb, const QString& file, const QString& directory);
+    // A new template or snippet with the clipboard's text: its name asked, then written.
+    void NewFromClipboard(LibraryReader::Folder folder);
+    // Asks the name and group of a new entry with this text, the dialog filled in with
+    // `entryName` ("Group/Name"); saves it when the user confirms.
+    void AskEntryName(LibraryReader::Folder folder, const QString& text, const QString& entryName);
+    void EntrySaved(LibraryReader::Folder folder, const QString& name);
+    // An entry of that name is there: replaced when the user says so, or the name asked again.
+    void EntryExists(LibraryReader::Folder folder, const QString& name, const QString& text);
+    void EditFile(const QString& path);
     // Moves and sizes the window to the frame decided on, if any.
     void SetFrame(const std::optional<TwipRect>& frame);
 
@@ -113,6 +123,7 @@ private:
     TemplateList* m_templates;
     SnippetList* m_snippets;
     StripCommands* m_commands;
+    EntryCommands* m_entries;
     StartAtLoginItem* m_startAtLogin;
     bool m_activated = false;
 };

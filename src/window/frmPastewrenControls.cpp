@@ -45,6 +45,9 @@ void frmPastewren::ConnectControls()
     const std::pair<QAction*, void (frmPastewren::*)()> commands[] = {
         {menu->mnuSnippetsFolder, &frmPastewren::mnuSnippetsFolder_Click},
         {menu->mnuTemplateFolder, &frmPastewren::mnuTemplateFolder_Click},
+        {menu->mnuNewTemplate, &frmPastewren::mnuNewTemplate_Click},
+        {menu->mnuNewSnippet, &frmPastewren::mnuNewSnippet_Click},
+        {menu->mnuEditTemplate, &frmPastewren::mnuEditTemplate_Click},
         {menu->mnuPastewrenHelp, &frmPastewren::mnuPastewrenHelp_Click},
         {menu->mnuAbout, &frmPastewren::mnuAbout_Click},
         {menu->mnuVisitWebsite, &frmPastewren::mnuVisitWebsite_Click},
@@ -59,7 +62,14 @@ void frmPastewren::ConnectControls()
     connect(m_commands, &StripCommands::openHelp, this, [this](const QString& helpFile) {
         Open(QStringLiteral("open"), helpFile, m_platform.CurrentDirectory());
     });
+    connect(m_entries, &EntryCommands::saved, this, &frmPastewren::EntrySaved);
+    // Asked once the answer's handling is over: the question, and the dialog after it, wait for
+    // the user.
+    connect(m_entries, &EntryCommands::exists, this, &frmPastewren::EntryExists,
+            Qt::QueuedConnection);
+    connect(m_entries, &EntryCommands::editFile, this, &frmPastewren::EditFile);
     m_messages.Follow(*m_snippets, *m_commands, m_startAtLogin->Switch());
+    m_messages.Follow(*m_entries);
 }
 
 // ---- Qt's events, handed to the handlers --------------------------------------------------

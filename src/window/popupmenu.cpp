@@ -58,6 +58,9 @@ PopupMenu::PopupMenu(QWidget* owner) : QObject(owner)
 
     mnuSnippetsFolder = AddItem(mnuHelp, "mnuSnippetsFolder", tr("&Snippets Folder"));
     mnuTemplateFolder = AddItem(mnuHelp, "mnuTemplateFolder", tr("&Template Folder"));
+    mnuNewTemplate = AddItem(mnuHelp, "mnuNewTemplate", tr("New Te&mplate from Clipboard\u2026"));
+    mnuNewSnippet = AddItem(mnuHelp, "mnuNewSnippet", tr("New Sni&ppet from Clipboard\u2026"));
+    mnuEditTemplate = AddItem(mnuHelp, "mnuEditTemplate", tr("Ed&it Template"));
     mnuorhjkd = AddSeparator(mnuHelp, "mnuorhjkd");
     mnuPastewrenHelp = AddItem(mnuHelp, "mnuPastewrenHelp", tr("Pastewren &Help"));
     mnufghjcn = AddSeparator(mnuHelp, "mnufghjcn");

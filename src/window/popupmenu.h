@@ -47,6 +47,9 @@ public:
     QMenu* mnuMoreSnippets;
     QAction* mnuSnippetsFolder;
     QAction* mnuTemplateFolder;
+    QAction* mnuNewTemplate;  // greyed while the clipboard holds no text
+    QAction* mnuNewSnippet;   // greyed while the clipboard holds no text
+    QAction* mnuEditTemplate; // greyed while no template is chosen
     QAction* mnuorhjkd;
     QAction* mnuPastewrenHelp;
     QAction* mnufghjcn;
@@ -58,6 +61,8 @@ public:
     QAction* mnuExit;
 
 signals:
+    // Chosen with Shift held, the snippet is meant to be edited rather than copied: the strip
+    // asks the desktop which.
     void snippetChosen(int index);
 
 private:

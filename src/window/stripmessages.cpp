@@ -2,6 +2,7 @@
 
 #include "app/autostart.h"
 #include "app/autostartswitch.h"
+#include "app/entrycommands.h"
 #include "app/snippetlist.h"
 #include "app/stripcommands.h"
 #include "app/templatelist.h"
@@ -34,6 +35,18 @@ void StripMessages::Follow(const SnippetList& snippets, const StripCommands& com
                      [this, startAtLogin](bool on) {
                          StartAtLoginFailed(on, {startAtLogin->Place(), QString()});
                      });
+}
+
+void StripMessages::Follow(const EntryCommands& entries)
+{
+    QObject::connect(&entries, &EntryCommands::notSaved, m_owner,
+                     [this](LibraryReader::Folder folder, const QString& name, const QString& path,
+                            const QString& reason) { NotSaved(folder, name, path, reason); });
+    QObject::connect(
+        &entries, &EntryCommands::entryGone, m_owner,
+        [this](LibraryReader::Folder folder, const QString& name) { EntryGone(folder, name); });
+    QObject::connect(&entries, &EntryCommands::folderNotAnswering, m_owner,
+                     [this](LibraryReader::Folder folder) { FolderNotAnswering(folder); });
 }
 
 bool StripMessages::ConfirmExit() const
@@ -83,6 +96,89 @@ void StripMessages::SnippetNotRead(const QString& name) const
 void StripMessages::SnippetTooLarge(const QString& name, qint64 size, qint64 largest) const
 {
     Stop(SnippetList::TooLargeText(name, size, largest), SnippetList::TooLargeTitle());
+}
+
+void StripMessages::ClipboardHasNoText() const
+{
+    Stop(tr("The clipboard holds no text."), tr("Nothing to save"));
+}
+
+void StripMessages::NameRefused(const QString& name, EntryNameProblem problem) const
+{
+    QString text;
+    switch (problem) {
+    case EntryNameProblem::None:
+        return;
+    case EntryNameProblem::Empty:
+        text = tr("Please type a name.");
+        break;
+    case EntryNameProblem::ForbiddenCharacter:
+        text = tr("A name cannot contain any of these characters: < > : \" / \\ | ? *");
+        break;
+    case EntryNameProblem::ControlCharacter:
+        text = tr("A name cannot contain tabs, line breaks or other control characters.");
+        break;
+    case EntryNameProblem::ReservedName:
+        text = tr("\u201C%1\u201D is a name that Windows keeps for a device. Please choose "
+                  "another name.")
+                   .arg(name);
+        break;
+    case EntryNameProblem::TrailingDotOrSpace:
+        text = tr("A name cannot end with a dot or a space.");
+        break;
+    case EntryNameProblem::LeadingSpace:
+        text = tr("A name cannot begin with a space.");
+        break;
+    case EntryNameProblem::TooLong:
+        text = tr("The name is too long. Please choose a shorter name.");
+        break;
+    }
+    Stop(text, tr("Name not accepted"));
+}
+
+bool StripMessages::ConfirmReplace(LibraryReader::Folder folder, const QString& name) const
+{
+    const QString text =
+        folder == LibraryReader::Folder::Snippets
+            ? tr("A snippet named \u201C%1\u201D already exists. Replace it?").arg(name)
+            : tr("A template named \u201C%1\u201D already exists. Replace it?").arg(name);
+    return m_platform.ShowMessage(m_owner, text, tr("Already exists"),
+                                  MessageButtons::YesNoDefaultNo,
+                                  MessageIcon::Question) == MessageAnswer::Yes;
+}
+
+void StripMessages::NotSaved(LibraryReader::Folder folder, const QString& name, const QString& path,
+                             const QString& reason) const
+{
+    const bool snippet = folder == LibraryReader::Folder::Snippets;
+    QString text;
+    if (reason.isEmpty()) {
+        text = snippet ? tr("The snippet \u201C%1\u201D was not saved: the Snippets folder is not "
+                            "answering.")
+                       : tr("The template \u201C%1\u201D was not saved: the Templates folder is "
+                            "not answering.");
+        text = text.arg(name);
+    } else {
+        text = snippet ? tr("The snippet \u201C%1\u201D could not be saved as %2: %3.")
+                       : tr("The template \u201C%1\u201D could not be saved as %2: %3.");
+        text = text.arg(name, path, reason);
+    }
+    Stop(text, tr("Not saved"));
+}
+
+void StripMessages::EntryGone(LibraryReader::Folder folder, const QString& name) const
+{
+    const QString text =
+        folder == LibraryReader::Folder::Snippets
+            ? tr("The snippet \u201C%1\u201D cannot be opened: its file is gone.")
+            : tr("The template \u201C%1\u201D cannot be opened: its file is gone.");
+    Stop(text.arg(name), tr("Cannot open"));
+}
+
+void StripMessages::NotOpened(const QString& path) const
+{
+    Stop(tr("%1 could not be opened: no text editor could be started for it.").arg(path),
+         tr("Cannot open"));
 }
 
 void StripMessages::Stop(const QString& text, const QString& title) const

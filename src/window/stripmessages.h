@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/libraryreader.h"
+#include "rules/entryname.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -10,6 +11,7 @@ class QWidget;
 namespace pastewren {
 
 class AutostartSwitch;
+class EntryCommands;
 struct AutostartFailure;
 class Platform;
 class SnippetList;
@@ -28,6 +30,8 @@ public:
     // none.
     void Follow(const SnippetList& snippets, const StripCommands& commands,
                 const AutostartSwitch* startAtLogin);
+    // Says what saving a new template or snippet, and opening one to edit, report.
+    void Follow(const EntryCommands& entries);
 
     // True when the user answers that they wish to exit.
     bool ConfirmExit() const;
@@ -38,6 +42,18 @@ public:
     void StartAtLoginFailed(bool on, const AutostartFailure& failure) const;
     void SnippetNotRead(const QString& name) const;
     void SnippetTooLarge(const QString& name, qint64 size, qint64 largest) const;
+
+    // New templates and snippets from the clipboard, and opening one in the editor.
+    void ClipboardHasNoText() const;
+    void NameRefused(const QString& name, EntryNameProblem problem) const;
+    // True when the user answers that the entry of that name is to be replaced; No is the
+    // default answer.
+    bool ConfirmReplace(LibraryReader::Folder folder, const QString& name) const;
+    // `reason`: what the system said; empty where the folder did not answer in time.
+    void NotSaved(LibraryReader::Folder folder, const QString& name, const QString& path,
+                  const QString& reason) const;
+    void EntryGone(LibraryReader::Folder folder, const QString& name) const;
+    void NotOpened(const QString& path) const;
 
 private:
     void Stop(const QString& text, const QString& title) const;

@@ -137,4 +137,25 @@ xdotool key n Down Return
 wait_menus_closed
 expect_clipboard_file "$SHARE_FILES/Snippets/s2 price.txt" "and so do the snippets"
 
+# A new template from the clipboard while the share stops answering: once the patience is over
+# it is said not to be saved, the strip answers meanwhile, and the write, once the share answers
+# again, is not put in place, nor anything left of it.
+open_menu
+xdotool key m
+focus_dialog 'New Template from Clipboard'
+xdotool key ctrl+a
+xdotool type --delay 20 'Stuck'
+touch "$STOP"
+xdotool key Return
+answer_dialog 'Not saved' Return
+wait_menus_closed
+pass "a new template that the share does not take is said not to be saved"
+drag 803 315 603 15
+expect_geometry "3 3 714 24" "the strip moves while the write waits on the share"
+rm -f "$STOP"
+past_patience
+[ "$(ls -A "$SHARE_FILES/Templates" | tr '\n' ' ')" = "a letter.txt b greeting.txt " ] ||
+    fail "left on the share: $(ls -A "$SHARE_FILES/Templates")"
+pass "nothing of it is written once the share answers"
+
 exit_with_yes

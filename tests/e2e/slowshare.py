@@ -3,7 +3,8 @@
 
 Usage: slowshare.py SOURCE MOUNTPOINT STOP_MARKER [DELAY_MS]
 
-Every operation waits DELAY_MS (default 0) before it answers, and waits without end while the
+Files can be written as well as read (created, written, renamed, removed). Every operation waits
+DELAY_MS (default 0) before it answers, and waits without end while the
 file STOP_MARKER exists, as a share does that has stopped answering. Remove the marker before
 unmounting (fusermount3 -u MOUNTPOINT), or the unmount waits for the stuck operations.
 """
@@ -73,6 +74,45 @@ class SlowShare(Operations):
     def mkdir(self, path, mode):
         self._wait()
         return os.mkdir(self._path(path), mode)
+
+    def create(self, path, mode, fi=None):
+        self._wait()
+        return os.open(self._path(path), os.O_WRONLY | os.O_CREAT | os.O_EXCL, mode)
+
+    def write(self, path, data, offset, fh):
+        self._wait()
+        os.lseek(fh, offset, os.SEEK_SET)
+        return os.write(fh, data)
+
+    def truncate(self, path, length, fh=None):
+        self._wait()
+        os.truncate(self._path(path), length)
+
+    def flush(self, path, fh):
+        self._wait()
+
+    def fsync(self, path, datasync, fh):
+        self._wait()
+        os.fsync(fh)
+
+    def chmod(self, path, mode):
+        self._wait()
+        os.chmod(self._path(path), mode)
+
+    def chown(self, path, uid, gid):
+        self._wait()
+
+    def utimens(self, path, times=None):
+        self._wait()
+        os.utime(self._path(path), times)
+
+    def rename(self, old, new):
+        self._wait()
+        os.rename(self._path(old), self._path(new))
+
+    def unlink(self, path):
+        self._wait()
+        os.unlink(self._path(path))
 
     def statfs(self, path):
         self._wait()

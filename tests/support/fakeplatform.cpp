@@ -1,5 +1,6 @@
 #include "fakeplatform.h"
 
+#include <QDialog>
 #include <QWidget>
 
 namespace pastewren::testing {
@@ -14,6 +15,11 @@ void FakePlatform::SetClipboardText(const QString& text)
 {
     calls << QStringLiteral("SetClipboardText");
     clipboard = text;
+}
+
+QString FakePlatform::ClipboardText()
+{
+    return clipboard.value_or(QString());
 }
 
 void FakePlatform::Beep()
@@ -72,13 +78,33 @@ MessageAnswer FakePlatform::ShowMessage(QWidget*, const QString& text, const QSt
     messages.append({text, title, buttons, icon});
     if (!answers.isEmpty())
         return answers.takeFirst();
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+}
+
+bool FakePlatform::ShowDialog(QDialog* dialog, QWidget*)
+{
+    calls << QStringLiteral("ShowDialog");
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    if (onDialog)
+        onDialog(dialog);
+    const bool accepted = dialog->result() == QDialog::Accepted;
+    dialog->hide();
+    return accepted;
 }
 
 void FakePlatform::ShellExecute(const ShellRequest& request)
 {
     calls << QStringLiteral("ShellExecute");
     shellRequests << request;
+}
+
+void FakePlatform::EditDocument(QWidget*, const QString& path, std::function<void()> failed)
+{
+    calls << QStringLiteral("EditDocument");
+    edited << path;
+    if (!editorStarts)
+        failed();
 }
 
 QString FakePlatform::ProgramFolder()

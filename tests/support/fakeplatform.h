@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QMenu;
 
 namespace pastewren::testing {
@@ -41,6 +42,14 @@ public:
     QList<MessageAnswer> answers;
     // What the user does while the popup menu is up: trigger an item, or nothing.
     std::function<void(QMenu*)> onPopupMenu;
+    // What the user does while a dialog is open: fill it in and accept it, or nothing, which
+    // cancels it. A dialog that refuses what it was given stays open, and is then cancelled.
+    std::function<void(QDialog*)> onDialog;
+    // Whether Shift is held as a menu item is chosen.
+    bool shiftHeld = false;
+    // The files handed to the text editor, and whether it starts for them.
+    QStringList edited;
+    bool editorStarts = true;
 
     // A 1280 x 800 screen without panels; tests give screens with work areas of their own.
     QList<ScreenArea> screens = {
@@ -55,6 +64,7 @@ public:
 
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
+    QString ClipboardText() override;
     void Beep() override;
     void KeepClipboardAfterExit() override;
     bool StripLeavesFocusAlone() override { return leavesFocusAlone; }
@@ -67,7 +77,10 @@ public:
     void ShowPopupMenu(QMenu* menu, QPointF at) override;
     MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
                               MessageButtons buttons, MessageIcon icon) override;
+    bool ShowDialog(QDialog* dialog, QWidget* owner) override;
+    bool ShiftHeld() override { return shiftHeld; }
     void ShellExecute(const ShellRequest& request) override;
+    void EditDocument(QWidget* owner, const QString& path, std::function<void()> failed) override;
     std::shared_ptr<Autostart> StartAtLogin() override { return autostart; }
     QString ProgramFolder() override;
     QString CurrentDirectory() override;

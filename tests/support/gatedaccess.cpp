@@ -41,6 +41,12 @@ void GatedAccess::Remove(const QString& folder, const QString& displayName)
     m_folders[folder].files.remove(displayName);
 }
 
+void GatedAccess::PutGroups(const QString& folder, const QStringList& groups)
+{
+    const std::lock_guard lock(m_mutex);
+    m_folders[folder].groups = groups;
+}
+
 void GatedAccess::Stop(const QString& folder)
 {
     const std::lock_guard lock(m_mutex);
@@ -157,6 +163,37 @@ bool GatedAccess::FileExists(const QString& path)
     const QString folder = QFileInfo(path).path();
     const auto lock = Enter(folder, "FileExists " + path);
     return m_folders[folder].files.contains(QFileInfo(path).fileName());
+}
+
+QStringList GatedAccess::ListGroups(const QString& folder)
+{
+    const auto lock = Enter(folder, "ListGroups " + folder);
+    return m_folders[folder].groups;
+}
+
+EntryWrite GatedAccess::Write(const QString& folder, const QString& name, const QString& text,
+                              bool replace, ReadProgress& progress)
+{
+    const auto lock = Enter(folder, "Write " + folder + " " + name, &progress);
+    EntryWrite write;
+    write.path = folder + '/' + name + ".txt";
+    if (progress.abandoned)
+        return write;
+    File& file = m_folders[folder].files[name];
+    if (!replace && file.text) {
+        write.outcome = EntryWrite::Outcome::Exists;
+        return write;
+    }
+    file = {text, false};
+    write.outcome = EntryWrite::Outcome::Written;
+    return write;
+}
+
+QString GatedAccess::FindFile(const QString& folder, const LibraryEntry& entry)
+{
+    const auto lock = Enter(folder, "FindFile " + folder + " " + entry.name);
+    return m_folders[folder].files.contains(entry.name) ? folder + '/' + entry.name + ".txt"
+                                                        : QString();
 }
 
 } // namespace pastewren::testing

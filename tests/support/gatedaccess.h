@@ -31,6 +31,8 @@ public:
     // A file whose read throws, as a read does when memory runs out.
     void PutFailing(const QString& folder, const QString& displayName);
     void Remove(const QString& folder, const QString& displayName);
+    // The folder's groups, as ListGroups gives them.
+    void PutGroups(const QString& folder, const QStringList& groups);
 
     void Stop(const QString& folder);
     // Stops the folder the way a slow share is stopped: calls wait, but a read waiting there
@@ -53,6 +55,10 @@ public:
                       ReadProgress& progress) override;
     void Ensure(const QString& folder) override;
     bool FileExists(const QString& path) override;
+    QStringList ListGroups(const QString& folder) override;
+    EntryWrite Write(const QString& folder, const QString& name, const QString& text, bool replace,
+                     ReadProgress& progress) override;
+    QString FindFile(const QString& folder, const LibraryEntry& entry) override;
 
 private:
     struct File {
@@ -66,6 +72,7 @@ private:
         int waiting = 0;
         int mostWaiting = 0;
         QMap<QString, File> files;
+        QStringList groups;
     };
     // Waits while the folder is stopped, records the call; returns with the lock held. A read
     // passes its progress, which moves on while the folder is slow.

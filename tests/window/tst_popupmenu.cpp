@@ -60,16 +60,17 @@ void TestPopupMenu::itemsInOrder()
 
     QCOMPARE(menu.mnuHelp->title(), QString("Help"));
     QCOMPARE(Captions(menu.mnuHelp->actions()),
-             QStringList({"S&nippets", "&Snippets Folder", "&Template Folder", "-",
-                          "Pastewren &Help", "-", "&About", "Visit &Website", "&Email Author",
-                          "Start at &Login", "-", "E&xit"}));
+             QStringList({"S&nippets", "&Snippets Folder", "&Template Folder",
+                          "New Te&mplate from Clipboard\u2026", "New Sni&ppet from Clipboard\u2026",
+                          "Ed&it Template", "-", "Pastewren &Help", "-", "&About", "Visit &Website",
+                          "&Email Author", "Start at &Login", "-", "E&xit"}));
     QStringList names;
     for (const QAction* item : menu.mnuHelp->actions())
         names << (item->menu() ? item->menu()->objectName() : item->objectName());
-    QCOMPARE(names,
-             QStringList({"mnuSnippets", "mnuSnippetsFolder", "mnuTemplateFolder", "mnuorhjkd",
-                          "mnuPastewrenHelp", "mnufghjcn", "mnuAbout", "mnuVisitWebsite",
-                          "mnuEmailAuthor", "mnuStartAtLogin", "mnukjdfgn", "mnuExit"}));
+    QCOMPARE(names, QStringList({"mnuSnippets", "mnuSnippetsFolder", "mnuTemplateFolder",
+                                 "mnuNewTemplate", "mnuNewSnippet", "mnuEditTemplate", "mnuorhjkd",
+                                 "mnuPastewrenHelp", "mnufghjcn", "mnuAbout", "mnuVisitWebsite",
+                                 "mnuEmailAuthor", "mnuStartAtLogin", "mnukjdfgn", "mnuExit"}));
     QCOMPARE(menu.mnuSnippet[0]->objectName(), QString("mnuSnippet(0)"));
     QCOMPARE(menu.mnuSnippet[7]->text(), QString("8."));
 }

@@ -55,6 +55,13 @@ void OpenDocument(const ShellRequest& request)
                                      : QUrl(request.file, QUrl::TolerantMode));
 }
 
+void EditDocument(QWidget*, const QString& path, std::function<void()> failed)
+{
+    // The application that opens plain text files, TextEdit unless the user chose another.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        QMetaObject::invokeMethod(qApp, std::move(failed), Qt::QueuedConnection);
+}
+
 // The user's alert sound, which is what Qt plays here.
 class SystemSound::State {
 public:

@@ -63,6 +63,28 @@ void OpenDocument(const ShellRequest& request)
                   reinterpret_cast<LPCWSTR>(request.directory.utf16()), request.showCommand);
 }
 
+void EditDocument(QWidget* owner, const QString& path, std::function<void()> failed)
+{
+    HWND window = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
+    const QString file = QDir::toNativeSeparators(path);
+    const auto started = [window](const wchar_t* verb, const QString& target,
+                                  const QString& parameters) {
+        const HINSTANCE result = ShellExecuteW(
+            window, verb, reinterpret_cast<LPCWSTR>(target.utf16()),
+            parameters.isEmpty() ? nullptr : reinterpret_cast<LPCWSTR>(parameters.utf16()), nullptr,
+            SW_SHOWNORMAL);
+        // Values above 32 say the program was started; the others are errors.
+        return reinterpret_cast<INT_PTR>(result) > 32;
+    };
+    // The program registered to edit text files, else the one that opens them, else Notepad,
+    // which every Windows has. Notepad takes the file's path as its whole command line, which a
+    // path never breaks out of: a Windows path holds no quotes.
+    if (started(L"edit", file, QString()) || started(L"open", file, QString()) ||
+        started(L"open", QStringLiteral("notepad.exe"), QStringLiteral("\"%1\"").arg(file)))
+        return;
+    QMetaObject::invokeMethod(qApp, std::move(failed), Qt::QueuedConnection);
+}
+
 // The sound scheme's default sound; it plays on its own while the call returns.
 class SystemSound::State {
 public:

@@ -351,6 +351,36 @@ void OpenDocument(const ShellRequest& request)
     QProcess::startDetached(QStringLiteral("xdg-open"), {request.file}, request.directory);
 }
 
+void EditDocument(QWidget*, const QString& path, std::function<void()> failed)
+{
+    // The desktop's opener starts its default application for plain text, given the file as its
+    // one argument, never through a shell. On a full desktop it hands the file on and ends at
+    // once; where it finds no desktop of its own (openbox alone) it runs the editor itself and
+    // ends with it, its status then the editor's. Either way a status other than 0 says the file
+    // could not be opened. The editor's output goes where the strip's does, so that it never
+    // writes into a pipe that closes when the strip ends; and the opener is ended with the
+    // program, which leaves an editor it started running.
+    auto* opener = new QProcess(qApp);
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({path});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, failed](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0)
+                             failed();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         opener->deleteLater();
+                         failed();
+                     });
+    opener->start();
+}
+
 // The X bell is silent on most desktops (GNOME alone turns it into a sound), so it is rung only
 // where the desktop's sound cannot be played; on GNOME the two would sound twice.
 class SystemSound::State {

@@ -23,6 +23,7 @@ public:
 
     void ClearClipboard() override { m_real.ClearClipboard(); }
     void SetClipboardText(const QString& text) override { m_real.SetClipboardText(text); }
+    QString ClipboardText() override { return m_real.ClipboardText(); }
     void Beep() override
     {
         if (m_desktopSound)
@@ -47,7 +48,10 @@ public:
     {
         return MessageAnswer::No;
     }
+    bool ShowDialog(QDialog*, QWidget*) override { return false; }
+    bool ShiftHeld() override { return false; }
     void ShellExecute(const ShellRequest&) override {}
+    void EditDocument(QWidget*, const QString&, std::function<void()>) override {}
     // The machine's own login programs are no business of a benchmark.
     std::shared_ptr<Autostart> StartAtLogin() override { return nullptr; }
     QString ProgramFolder() override { return m_real.ProgramFolder(); }

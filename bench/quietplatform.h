@@ -9,6 +9,7 @@ class QuietPlatform final : public Platform {
 public:
     void ClearClipboard() override {}
     void SetClipboardText(const QString&) override {}
+    QString ClipboardText() override { return {}; }
     void Beep() override {}
     void KeepClipboardAfterExit() override {}
     bool StripLeavesFocusAlone() override { return true; }
@@ -24,7 +25,10 @@ public:
     {
         return MessageAnswer::No;
     }
+    bool ShowDialog(QDialog*, QWidget*) override { return false; }
+    bool ShiftHeld() override { return false; }
     void ShellExecute(const ShellRequest&) override {}
+    void EditDocument(QWidget*, const QString&, std::function<void()>) override {}
     std::shared_ptr<Autostart> StartAtLogin() override { return nullptr; }
     QString ProgramFolder() override { return {}; }
     QString CurrentDirectory() override { return {}; }

@@ -49,4 +49,8 @@ QString ProgramFolder();
 // text.
 QString ProgramPath();
 
+// The text on the clipboard as the system holds it, line ends as they are (Qt turns Windows'
+// CR LF into LF); empty when it holds none.
+QString ClipboardText();
+
 } // namespace pastewren::native

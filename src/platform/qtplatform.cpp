@@ -57,7 +57,7 @@ void QtPlatform::SetClipboardText(const QString& text)
 
 QString QtPlatform::ClipboardText()
 {
-    return QGuiApplication::clipboard()->text();
+    return native::ClipboardText();
 }
 
 void QtPlatform::Beep()

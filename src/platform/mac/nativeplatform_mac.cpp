@@ -3,9 +3,11 @@
 #include "platform/systemsound.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QUrl>
 #include <QWidget>
 
@@ -75,6 +77,11 @@ SystemSound::~SystemSound() = default;
 void SystemSound::Beep()
 {
     m_state->Beep();
+}
+
+QString ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
 }
 
 } // namespace pastewren::native

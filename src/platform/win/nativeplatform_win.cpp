@@ -100,4 +100,28 @@ void SystemSound::Beep()
     m_state->Beep();
 }
 
+QString ClipboardText()
+{
+    // Another program may hold the clipboard open for a moment.
+    bool open = false;
+    for (int attempt = 0; attempt < 10 && !(open = OpenClipboard(nullptr)); ++attempt)
+        Sleep(10);
+    QString text;
+    if (!open)
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // Up to its end, or its first zero, within what the block holds.
+            const SIZE_T most = GlobalSize(data) / sizeof(wchar_t);
+            SIZE_T length = 0;
+            while (length < most && wide[length] != 0)
+                ++length;
+            text = QString::fromWCharArray(wide, qsizetype(length));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
 } // namespace pastewren::native

@@ -13,6 +13,7 @@
 #include "rules/textdecoding.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -398,6 +399,11 @@ SystemSound::~SystemSound() = default;
 void SystemSound::Beep()
 {
     m_state->Beep();
+}
+
+QString ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
 }
 
 } // namespace pastewren::native

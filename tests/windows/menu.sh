@@ -1,5 +1,6 @@
-# The popup menu under Wine: a snippet, the commands that go through the Windows shell
-# (ShellExecuteW), the messages, Start at Login in the registry, and Exit.
+# The popup menu under Wine: a snippet, a new template from the clipboard and Edit Template, the
+# commands that go through the Windows shell (ShellExecuteW), the messages, Start at Login in the
+# registry, and Exit.
 source "$(dirname "$0")/wine.sh"
 
 # Wine's browser hands a page on to the Linux desktop's opener: a stand-in records what it is
@@ -34,6 +35,19 @@ APPROVED='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApprove
 "$WINE64" reg add "$RUN" /v Pastewren /t REG_SZ /d '"C:\Moved away\pastewren.exe"' /f >/dev/null ||
     fail "cannot write the Run value"
 
+# Finds a process started on the file, and what it runs and where, read while it lives: Wine's
+# browser hands the guide on and ends at once. Sets HELP_PID, HELP_ARGS and HELP_CWD.
+help_process_found() {
+    local pid
+    for pid in $(ps -eo pid,args | grep -F -- "$1" | grep -v grep | awk '{print $1}'); do
+        HELP_CWD=$(readlink "/proc/$pid/cwd") || continue
+        HELP_ARGS=$(tr '\0' ' ' <"/proc/$pid/cmdline") || continue
+        HELP_PID=$pid
+        return 0
+    done
+    return 1
+}
+
 # Started from another folder, as a shortcut with its own "Start in" folder does.
 start_exe "$E2E_WORK/cwd"
 start_bell_watch
@@ -45,6 +59,30 @@ expect_bell "a snippet beeps"
 x11_text_of "$S/a signature.txt" >"$E2E_WORK/signature.x11"
 expect_clipboard_file "$E2E_WORK/signature.x11" "the first snippet is on the X clipboard"
 expect_windows_clipboard "$S/a signature.txt" "a Windows program pastes the first snippet with its CR LF"
+
+# The snippet on the clipboard saved as a new template, CR LF and all, under the name the dialog
+# offers (its first line), which is then the chosen template.
+open_menu
+xdotool key m
+answer_dialog 'New Template from Clipboard' Return
+wait_menus_closed
+captured="$PROGRAM_DIR/Templates/Kind regards,.txt"
+wait_for 100 test -s "$captured" || fail "New Template from Clipboard wrote no file: $(ls "$PROGRAM_DIR/Templates")"
+cmp "$captured" "$S/a signature.txt" || fail "the new template is not the clipboard's text, CR LF and all"
+[ "$(ls -A "$PROGRAM_DIR/Templates")" = "Kind regards,.txt" ] || fail "the write left $(ls -A "$PROGRAM_DIR/Templates")"
+pass "New Template from Clipboard saves the clipboard's text with its CR LF"
+# Edit Template: the new template opens in the editor Windows has for text files, Notepad.
+open_menu
+xdotool key i
+wait_menus_closed
+wait_for 200 help_process_found "$(windows_path "$captured")" ||
+    fail "Edit Template started nothing on $(windows_path "$captured")"
+[[ "${HELP_ARGS,,}" == *notepad.exe* ]] || fail "Edit Template started $HELP_ARGS, not Notepad"
+pass "Edit Template opens the new template in Notepad ($HELP_ARGS)"
+kill "$HELP_PID" 2>/dev/null || true
+for w in $(xdotool search --onlyvisible --classname '^notepad\.exe$' 2>/dev/null); do
+    xdotool windowclose "$w" 2>/dev/null || true
+done
 
 open_menu
 xdotool key n Down Return
@@ -77,19 +115,6 @@ rm -rf "$PROGRAM_DIR/Templates"
 expect_folder_opened t "$PROGRAM_DIR/Templates" "Template Folder opens the folder in Wine's explorer"
 [ -d "$PROGRAM_DIR/Templates" ] || fail "Template Folder did not create the missing folder"
 pass "a missing Templates folder is created before it opens"
-
-# Finds a process started on the file, and what it runs and where, read while it lives: Wine's
-# browser hands the guide on and ends at once. Sets HELP_PID, HELP_ARGS and HELP_CWD.
-help_process_found() {
-    local pid
-    for pid in $(ps -eo pid,args | grep -F -- "$1" | grep -v grep | awk '{print $1}'); do
-        HELP_CWD=$(readlink "/proc/$pid/cwd") || continue
-        HELP_ARGS=$(tr '\0' ' ' <"/proc/$pid/cmdline") || continue
-        HELP_PID=$pid
-        return 0
-    done
-    return 1
-}
 
 # Runs Help and checks that a program was started on the file (a path in the program folder),
 # in the strip's own working folder; its process id is left in HELP_PID.

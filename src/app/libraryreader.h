@@ -44,6 +44,10 @@ public:
                            QObject* parent = nullptr);
     ~LibraryReader() override;
 
+    // What it reads through: another reader of the same library may share it.
+    const std::shared_ptr<LibraryAccess>& Access() const { return m_access; }
+    std::chrono::milliseconds Patience() const { return m_patience; }
+
     // How long the requests asked from now on wait.
     void SetPatience(std::chrono::milliseconds patience) { m_patience = patience; }
 

@@ -8,10 +8,29 @@
 #include "pick/pickmessage.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
 namespace pastewren {
+
+// The asking end of a copy request that the strip has taken, waiting for what became of it. It
+// is told once; going unanswered, it tells the asking end the strip copied nothing.
+class PickReply {
+public:
+    struct Native;
+    explicit PickReply(std::unique_ptr<Native> native);
+    ~PickReply();
+    PickReply(const PickReply&) = delete;
+    PickReply& operator=(const PickReply&) = delete;
+
+    // Whether the asking program still waits: one that has given up is not copied for.
+    bool StillAsked() const;
+    void Answer(const pickmessage::CopyOutcome& outcome);
+
+private:
+    std::unique_ptr<Native> m_native;
+};
 
 class PickListener final : public QObject {
     Q_OBJECT
@@ -32,6 +51,9 @@ public:
 
 signals:
     void requested(pastewren::PickTarget target);
+    // A copy request, taken: `name` as the user gave it, the reply for its outcome.
+    void copyRequested(pastewren::PickTarget target, const QString& name,
+                       std::shared_ptr<pastewren::PickReply> reply);
 
 private:
     struct Native;

@@ -26,6 +26,8 @@ public:
     void SetClipboardText(const QString& text) override;
     void Beep() override;
     void KeepClipboardAfterExit() override;
+    // For a program that ends right after its beep: lets the beep get under way first.
+    void FinishSounds();
 
     bool StripLeavesFocusAlone() override;
     void PrepareStripWindow(QWidget* window) override;

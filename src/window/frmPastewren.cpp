@@ -1,5 +1,6 @@
 #include "window/frmPastewren.h"
 
+#include "app/namedcopy.h"
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
 #include "rules/twips.h"
@@ -136,6 +137,30 @@ void frmPastewren::Form_PickSnippet()
     m_platform.BeginKeyboardPick(ui.popupMenu->mnuSnippets);
     ShowPopupMenu(ui.popupMenu->mnuSnippets, QPointF(frame.left, frame.top + frame.height));
     m_platform.EndKeyboardPick();
+}
+
+void frmPastewren::Form_CopyByName(LibraryReader::Folder folder, const QString& name,
+                                   std::function<bool()> stillAsked,
+                                   std::function<void(bool copied, const QString& why)> done)
+{
+    auto* copy =
+        new NamedCopy(std::make_unique<LibraryReader>(m_library->Access(), m_library->Patience()),
+                      folder, name, this);
+    connect(copy, &NamedCopy::copyReady, this, [this, copy, stillAsked, done](const QString& text) {
+        copy->deleteLater();
+        // Now or never: a program that has given up waiting sees its clipboard unchanged.
+        if (!stillAsked()) {
+            done(false, QString());
+            return;
+        }
+        PutOnClipboard(text);
+        done(true, QString());
+    });
+    connect(copy, &NamedCopy::notCopied, this, [copy, done](const QString& why) {
+        copy->deleteLater();
+        done(false, why);
+    });
+    copy->Start();
 }
 
 // ---- Template chooser and buttons ---------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,13 @@ public:
     // below the strip for the arrow keys, and the keyboard goes back to the program the user
     // types in when it closes.
     void Form_PickSnippet();
+    // Another program asked for a template or snippet by its name (pastewren --copy): it is
+    // found and read as it is for the list, on a reader of its own, and copied as Copy copies it,
+    // as long as `stillAsked` says the asking program still waits; `done` hears what became of
+    // it, with one line that says why where nothing was copied.
+    void Form_CopyByName(LibraryReader::Folder folder, const QString& name,
+                         std::function<bool()> stillAsked,
+                         std::function<void(bool copied, const QString& why)> done);
 
     // The template chooser, the list that drops from it, and the buttons.
     void RefreshTemplateList() { m_templates->Refresh(); }

@@ -59,6 +59,7 @@ void OpenDocument(const ShellRequest& request)
 class SystemSound::State {
 public:
     void Beep() { QApplication::beep(); }
+    void Finish() {}
 };
 
 SystemSound::SystemSound() : m_state(std::make_unique<State>()) {}
@@ -68,6 +69,11 @@ SystemSound::~SystemSound() = default;
 void SystemSound::Beep()
 {
     m_state->Beep();
+}
+
+void SystemSound::Finish()
+{
+    m_state->Finish();
 }
 
 } // namespace pastewren::native

@@ -67,6 +67,8 @@ void OpenDocument(const ShellRequest& request)
 class SystemSound::State {
 public:
     void Beep() { MessageBeep(MB_OK); }
+    // MessageBeep plays on its own, whatever the program does next.
+    void Finish() {}
 };
 
 SystemSound::SystemSound() : m_state(std::make_unique<State>()) {}
@@ -76,6 +78,11 @@ SystemSound::~SystemSound() = default;
 void SystemSound::Beep()
 {
     m_state->Beep();
+}
+
+void SystemSound::Finish()
+{
+    m_state->Finish();
 }
 
 } // namespace pastewren::native

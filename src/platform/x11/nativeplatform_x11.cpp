@@ -356,6 +356,7 @@ void OpenDocument(const ShellRequest& request)
 class SystemSound::State {
 public:
     void Beep() { m_sound.Beep(); }
+    void Finish() { m_sound.Finish(std::chrono::seconds(1)); }
 
 private:
     DesktopSound m_sound{[] { QApplication::beep(); }, SoundThemeName};
@@ -368,6 +369,11 @@ SystemSound::~SystemSound() = default;
 void SystemSound::Beep()
 {
     m_state->Beep();
+}
+
+void SystemSound::Finish()
+{
+    m_state->Finish();
 }
 
 } // namespace pastewren::native

@@ -17,7 +17,7 @@ namespace pastewren {
 struct LibraryReader::Request {
     quint64 id = 0;
     Kind kind = Kind::List;
-    std::optional<LibraryEntry> entry; // Read: the file, none where the position named none
+    std::optional<LibraryEntry> entry; // a read: the file, none where the position named none
     QDeadlineTimer deadline;
     bool expired = false;                   // answered as not answering already
     std::shared_ptr<ReadProgress> progress; // Read: how far its worker has got
@@ -35,8 +35,9 @@ struct LibraryReader::Lane {
 struct LibraryReader::FolderState {
     // Reading a file never waits behind a listing of the folder, nor a listing behind a read:
     // a template picked just as the list opened is copied before a listing of 100,000 names is
-    // done.
-    std::array<Lane, 2> lanes;
+    // done. A look at a file's beginning has a lane of its own: the highlight moving through the
+    // open list never stops the read of the template chosen.
+    std::array<Lane, 3> lanes;
     bool answering = true;
     QTimer patience;
     LibraryListing listing; // the last one listed() sent: what a read's position counts in
@@ -124,6 +125,11 @@ quint64 LibraryReader::Read(Folder folder, qsizetype position)
     return Ask(folder, Kind::Read, State(folder).listing.Entry(position));
 }
 
+quint64 LibraryReader::ReadBeginning(Folder folder, qsizetype position)
+{
+    return Ask(folder, Kind::ReadBeginning, State(folder).listing.Entry(position));
+}
+
 quint64 LibraryReader::Ensure(Folder folder)
 {
     return Ask(folder, Kind::Ensure);
@@ -152,7 +158,7 @@ bool LibraryReader::IsIdle() const
 
 LibraryReader::Lane& LibraryReader::LaneOf(FolderState& state, Kind kind)
 {
-    return state.lanes[kind == Kind::Read ? 1 : 0];
+    return state.lanes[kind == Kind::Read ? 1 : kind == Kind::ReadBeginning ? 2 : 0];
 }
 
 quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry)
@@ -162,7 +168,8 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     // A listing still waiting answers this request too; any other request replaces the one of
     // its kind that is still waiting, whose asker has moved on. A read also stops the read in
     // flight, whose asker has moved on as well, rather than wait behind a file nobody wants.
-    if (kind == Kind::Read && lane.inFlight)
+    const bool reads = kind == Kind::Read || kind == Kind::ReadBeginning;
+    if (reads && lane.inFlight)
         lane.inFlight->progress->abandoned = true;
     for (qsizetype i = 0; i < lane.waiting.size(); ++i) {
         if (lane.waiting[i].kind != kind)
@@ -177,7 +184,7 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     request.kind = kind;
     request.entry = std::move(entry);
     request.deadline = QDeadlineTimer(m_patience);
-    if (kind == Kind::Read)
+    if (reads)
         request.progress = std::make_shared<ReadProgress>();
     lane.waiting.append(std::move(request));
     Dispatch(folder);
@@ -219,6 +226,10 @@ void LibraryReader::Dispatch(Folder folder, Lane& lane)
             case Kind::Read:
                 if (entry)
                     answer.content = access->Read(path, *entry, *progress);
+                break;
+            case Kind::ReadBeginning:
+                if (entry)
+                    answer.content = access->ReadBeginning(path, *entry, kPreviewBytes, *progress);
                 break;
             case Kind::Ensure:
                 access->Ensure(path);
@@ -274,6 +285,7 @@ void LibraryReader::Receive(Folder folder, const Answer& answer)
         emit listed(folder, state.listing.names);
         break;
     case Kind::Read:
+    case Kind::ReadBeginning:
         if (!late)
             ReceiveRead(answer);
         break;

@@ -64,6 +64,11 @@ public:
     // entryUnreadable() or timedOut() with the number returned. The position names one file even
     // where two names show alike; a position past the listing's end reads as unreadable.
     quint64 Read(Folder folder, qsizetype position);
+    // Reads the beginning of the file at the position, for a look at it: at least the first
+    // kPreviewBytes of it (their text cut anywhere), answered as Read is. It never waits behind,
+    // nor stops, a Read; a new look stops the one in flight, and replaces one still waiting.
+    quint64 ReadBeginning(Folder folder, qsizetype position);
+    static constexpr qint64 kPreviewBytes = 4096;
     // Makes the folder when it is missing: ensured() or timedOut().
     quint64 Ensure(Folder folder);
     // Whether the help file is there: helpFileChecked() or timedOut().
@@ -90,7 +95,7 @@ signals:
     void timedOut(quint64 request);
 
 private:
-    enum class Kind { Locate, List, Read, Ensure, CheckHelpFile };
+    enum class Kind { Locate, List, Read, ReadBeginning, Ensure, CheckHelpFile };
     struct Request;
     struct Lane;
     struct FolderState;

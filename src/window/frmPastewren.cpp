@@ -24,6 +24,7 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
       // Made after the controls: children go in the order they were made, and the controls
       // that show the lists go before them.
       m_templates(new TemplateList(*m_library, this)),
+      m_preview(new TemplatePreview(*m_library, this)),
       m_snippets(new SnippetList(*m_library, this)), m_commands(new StripCommands(*m_library, this))
 {
     m_startAtLogin =
@@ -181,6 +182,7 @@ void frmPastewren::lstTemplates_Pick(int position)
 
 void frmPastewren::lstTemplates_Close()
 {
+    m_preview->Show(-1);
     if (ui.cmbSelectionList->List()->ForPick())
         m_platform.EndKeyboardPick();
 }

@@ -5,6 +5,7 @@
 #include "app/stripcommands.h"
 #include "app/stripframe.h"
 #include "app/templatelist.h"
+#include "app/templatepreview.h"
 #include "window/popupmenu.h"
 #include "window/startatloginitem.h"
 #include "window/stripcontrols.h"
@@ -72,6 +73,7 @@ public:
     void lstTemplates_Show();
     void lstTemplates_Pick(int position);
     void lstTemplates_Close();
+    void lstTemplates_Highlight(int position) { m_preview->Show(position); }
     void cmdCopy_Click();
     void cmdEnd_Click() { Exit(); }
 
@@ -91,6 +93,7 @@ public:
 
     LibraryReader& Library() { return *m_library; }
     TemplateList& Templates() { return *m_templates; }
+    TemplatePreview& Preview() { return *m_preview; }
     // None where the system offers no way to start the program at login.
     AutostartSwitch* StartAtLogin() { return m_startAtLogin->Switch(); }
 
@@ -119,6 +122,7 @@ private:
     StripMessages m_messages;
     StripFrame m_frame;
     TemplateList* m_templates;
+    TemplatePreview* m_preview;
     SnippetList* m_snippets;
     StripCommands* m_commands;
     StartAtLoginItem* m_startAtLogin;

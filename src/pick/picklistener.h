@@ -15,14 +15,14 @@
 namespace pastewren {
 
 // The asking end of a copy request that the strip has taken, waiting for what became of it. It
-// is told once; going unanswered, it tells the asking end the strip copied nothing.
-class PickReply {
+// is told once, and goes then; going unanswered (with the listener), it tells the asking end the
+// strip copied nothing.
+class PickReply final : public QObject {
+    Q_OBJECT
 public:
     struct Native;
-    explicit PickReply(std::unique_ptr<Native> native);
-    ~PickReply();
-    PickReply(const PickReply&) = delete;
-    PickReply& operator=(const PickReply&) = delete;
+    PickReply(std::unique_ptr<Native> native, QObject* parent);
+    ~PickReply() override;
 
     // Whether the asking program still waits: one that has given up is not copied for.
     bool StillAsked() const;
@@ -51,9 +51,10 @@ public:
 
 signals:
     void requested(pastewren::PickTarget target);
-    // A copy request, taken: `name` as the user gave it, the reply for its outcome.
+    // A copy request, taken: `name` as the user gave it, the reply for its outcome, which the
+    // receiver answers once.
     void copyRequested(pastewren::PickTarget target, const QString& name,
-                       std::shared_ptr<pastewren::PickReply> reply);
+                       pastewren::PickReply* reply);
 
 private:
     struct Native;

@@ -5,6 +5,8 @@
 #include "pick/picksockets.h"
 #include "pick/waitingclients.h"
 
+#include <QMetaMethod>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -34,7 +36,10 @@ struct PickReply::Native {
     Descriptor fd;
 };
 
-PickReply::PickReply(std::unique_ptr<Native> native) : m_native(std::move(native)) {}
+PickReply::PickReply(std::unique_ptr<Native> native, QObject* parent)
+    : QObject(parent), m_native(std::move(native))
+{
+}
 
 PickReply::~PickReply() = default;
 
@@ -56,6 +61,7 @@ void PickReply::Answer(const pickmessage::CopyOutcome& outcome)
     const std::string answer = pickmessage::EncodeOutcome(outcome);
     ::send(m_native->fd.get(), answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     m_native->fd = Descriptor();
+    deleteLater();
 }
 
 struct PickListener::Native {
@@ -118,13 +124,22 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
                 // The connection stays open for the outcome, which the copy tells later.
                 auto native = std::make_unique<PickReply::Native>();
                 native->fd = std::move(client.fd);
-                auto reply = std::make_shared<PickReply>(std::move(native));
+                auto* reply = new PickReply(std::move(native), owner);
                 QMetaObject::invokeMethod(
                     owner,
                     [owner = owner, target = request.target,
                      name = QString::fromUtf8(request.copyName.data(),
                                               qsizetype(request.copyName.size())),
-                     reply = std::move(reply)] { emit owner->copyRequested(target, name, reply); },
+                     reply = QPointer<PickReply>(reply)] {
+                        if (!reply)
+                            return;
+                        // Nobody to copy: the asking end hears at once that nothing was.
+                        if (!owner->isSignalConnected(
+                                QMetaMethod::fromSignal(&PickListener::copyRequested)))
+                            delete reply.data();
+                        else
+                            emit owner->copyRequested(target, name, reply.data());
+                    },
                     Qt::QueuedConnection);
                 return true;
             }

@@ -6,6 +6,8 @@
 #include "pick/pickpipes.h"
 #include "pick/waitingclients.h"
 
+#include <QMetaMethod>
+#include <QPointer>
 #include <QWinEventNotifier>
 
 #include <algorithm>
@@ -30,7 +32,10 @@ struct PickReply::Native {
     Handle pipe;
 };
 
-PickReply::PickReply(std::unique_ptr<Native> native) : m_native(std::move(native)) {}
+PickReply::PickReply(std::unique_ptr<Native> native, QObject* parent)
+    : QObject(parent), m_native(std::move(native))
+{
+}
 
 PickReply::~PickReply() = default;
 
@@ -57,6 +62,7 @@ void PickReply::Answer(const pickmessage::CopyOutcome& outcome)
         CancelIoEx(m_native->pipe.get(), &writing);
     GetOverlappedResult(m_native->pipe.get(), &writing, &written, TRUE);
     m_native->pipe.reset();
+    deleteLater();
 }
 
 // One instance of the pipe: waiting for a client, reading its request, or, once answered,
@@ -231,7 +237,7 @@ void PickListener::Native::Advance(Instance& instance)
             // a new instance takes its place here.
             auto native = std::make_unique<PickReply::Native>();
             native->pipe = std::move(instance.pipe);
-            auto reply = std::make_shared<PickReply>(std::move(native));
+            std::shared_ptr<PickReply> reply(new PickReply(std::move(native)));
             QMetaObject::invokeMethod(
                 owner,
                 [owner = owner, target = request.target,

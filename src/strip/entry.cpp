@@ -13,6 +13,7 @@
 #include "window/frmPastewren.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -81,15 +82,17 @@ int RunStrip(int& argc, char** argv, ClaimedPickChannel channel,
         listener = std::make_unique<PickListener>(std::move(channel));
         QObject::connect(listener.get(), &PickListener::requested, form.get(),
                          [form = form.get()](PickTarget target) { OpenAtUsersKey(*form, target); });
-        QObject::connect(listener.get(), &PickListener::copyRequested, form.get(),
-                         [form = form.get()](PickTarget target, const QString& name,
-                                             std::shared_ptr<PickReply> reply) {
-                             form->Form_CopyByName(
-                                 FolderOf(target), name, [reply] { return reply->StillAsked(); },
-                                 [reply](bool copied, const QString& why) {
-                                     reply->Answer({copied, why.toStdString()});
-                                 });
-                         });
+        QObject::connect(
+            listener.get(), &PickListener::copyRequested, form.get(),
+            [form = form.get()](PickTarget target, const QString& name, PickReply* asked) {
+                const QPointer<PickReply> reply(asked);
+                form->Form_CopyByName(
+                    FolderOf(target), name, [reply] { return reply && reply->StillAsked(); },
+                    [reply](bool copied, const QString& why) {
+                        if (reply)
+                            reply->Answer({copied, why.toStdString()});
+                    });
+            });
         listener->Watch();
     }
     if (openAtStart) {

@@ -456,7 +456,7 @@ void TestPickChannel::copyRequestIsAnsweredWithItsOutcome()
     QString asked;
     bool stillAsked = false;
     connect(listener.get(), &PickListener::copyRequested, this,
-            [&](PickTarget target, const QString& name, std::shared_ptr<PickReply> reply) {
+            [&](PickTarget target, const QString& name, PickReply* reply) {
                 QCOMPARE(target, PickTarget::Snippets);
                 asked = name;
                 stillAsked = reply->StillAsked();
@@ -466,6 +466,8 @@ void TestPickChannel::copyRequestIsAnsweredWithItsOutcome()
                     reply->Answer({false, "No template is named \"Grüße\"."});
                 else if (how == "long")
                     reply->Answer({false, "Grüße\n" + std::string(20'000, 'x')});
+                else
+                    delete reply;
             });
     const std::string name = "Support/Grüße";
     auto delivering = std::async(std::launch::async, [&] {
@@ -805,6 +807,13 @@ void TestPickChannel::actsOnlyOnWhatItCanActOnNow()
     auto listener = Listen();
     QVERIFY(listener);
     QSignalSpy requests(listener.get(), &PickListener::requested);
+    // A copy taken, answered by nobody: the asking end hears it copied nothing.
+    int copies = 0;
+    connect(listener.get(), &PickListener::copyRequested, this,
+            [&copies](PickTarget, const QString&, PickReply* reply) {
+                ++copies;
+                delete reply;
+            });
     {
         RawClient client(SocketPath());
         QVERIFY(client.Connected());
@@ -816,10 +825,10 @@ void TestPickChannel::actsOnlyOnWhatItCanActOnNow()
     }
     QTest::qWait(50);
     const int taken = answer == pickmessage::kTaken.data() ? 1 : 0;
-    QCOMPARE(requests.size(), taken);
+    QCOMPARE(requests.size() + copies, taken);
     // What it dropped leaves it listening.
     QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
-    QTRY_COMPARE(requests.size(), taken + 1);
+    QTRY_COMPARE(requests.size() + copies, taken + 1);
 }
 
 void TestPickChannel::stalledClientsDoNotHoldUpTheNext_data()

@@ -35,6 +35,12 @@ EntryContent FileSystemAccess::Read(const QString& folder, const LibraryEntry& e
     return ReadWholeText(EntryFilePath(folder, entry), m_largestFile, progress);
 }
 
+EntryContent FileSystemAccess::ReadBeginning(const QString& folder, const LibraryEntry& entry,
+                                             qint64 most, ReadProgress& progress)
+{
+    return ReadTextBeginning(EntryFilePath(folder, entry), m_largestFile, most, progress);
+}
+
 void FileSystemAccess::Ensure(const QString& folder)
 {
     EnsureFolder(folder);

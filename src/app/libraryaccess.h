@@ -28,6 +28,14 @@ public:
     // far the read has got while it runs.
     virtual EntryContent Read(const QString& folder, const LibraryEntry& entry,
                               ReadProgress& progress) = 0;
+    // The same for a look at the file's beginning: its first `most` bytes at least (their text
+    // may be cut anywhere), or why there is none. Unless told otherwise, the whole text is read.
+    virtual EntryContent ReadBeginning(const QString& folder, const LibraryEntry& entry,
+                                       qint64 most, ReadProgress& progress)
+    {
+        Q_UNUSED(most);
+        return Read(folder, entry, progress);
+    }
     // Makes the folder when it is missing.
     virtual void Ensure(const QString& folder) = 0;
     virtual bool FileExists(const QString& path) = 0;
@@ -56,6 +64,8 @@ public:
     LibraryListing List(const QString& folder) override;
     EntryContent Read(const QString& folder, const LibraryEntry& entry,
                       ReadProgress& progress) override;
+    EntryContent ReadBeginning(const QString& folder, const LibraryEntry& entry, qint64 most,
+                               ReadProgress& progress) override;
     void Ensure(const QString& folder) override;
     bool FileExists(const QString& path) override;
     QStringList ListGroups(const QString& folder) override;

@@ -82,4 +82,28 @@ EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress&
     return content;
 }
 
+EntryContent ReadTextBeginning(const QByteArray& path, qint64 largest, qint64 most,
+                               ReadProgress& progress)
+{
+    native::FileBytes file =
+        native::ReadLibraryFile(path, largest, progress.bytesRead, progress.abandoned, most);
+    EntryContent content;
+    switch (file.outcome) {
+    case native::FileBytes::Outcome::Read:
+        progress.allRead = true;
+        content.outcome = EntryContent::Outcome::Text;
+        content.text = file.cut ? DecodeTextBeginning(file.bytes, &DecodeEightBit)
+                                : DecodeText(file.bytes, &DecodeEightBit);
+        break;
+    case native::FileBytes::Outcome::TooLarge:
+        content.outcome = EntryContent::Outcome::TooLarge;
+        content.size = file.size;
+        content.largest = largest;
+        break;
+    case native::FileBytes::Outcome::Unreadable:
+        break;
+    }
+    return content;
+}
+
 } // namespace pastewren

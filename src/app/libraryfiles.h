@@ -46,4 +46,10 @@ QByteArray EntryFilePath(const QString& folder, const LibraryEntry& entry);
 // it had when the read began.
 EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress& progress);
 
+// The text of the first `most` bytes of the same file, decoded as the whole file would be as far
+// as they go (DecodeTextBeginning), for a look at it: a file larger than `largest` is TooLarge
+// all the same, and nothing more of it is read.
+EntryContent ReadTextBeginning(const QByteArray& path, qint64 largest, qint64 most,
+                               ReadProgress& progress);
+
 } // namespace pastewren

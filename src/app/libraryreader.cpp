@@ -24,8 +24,8 @@ struct LibraryReader::WriteJob {
 struct LibraryReader::Request {
     quint64 id = 0;
     Kind kind = Kind::List;
-    std::optional<LibraryEntry>
-        entry; // Read, FindFile: the file, none where the position named none
+    // Read, ReadBeginning, FindFile: the file, none where the position named none
+    std::optional<LibraryEntry> entry;
     std::shared_ptr<const WriteJob> write; // Write: what to write
     QDeadlineTimer deadline;
     bool expired = false;                   // answered as not answering already
@@ -44,8 +44,9 @@ struct LibraryReader::Lane {
 struct LibraryReader::FolderState {
     // Reading a file never waits behind a listing of the folder, nor a listing behind a read:
     // a template picked just as the list opened is copied before a listing of 100,000 names is
-    // done.
-    std::array<Lane, 2> lanes;
+    // done. A look at a file's beginning has a lane of its own: the highlight moving through the
+    // open list never stops the read of the template chosen.
+    std::array<Lane, 3> lanes;
     bool answering = true;
     QTimer patience;
     LibraryListing listing; // the last one listed() sent: what a read's position counts in
@@ -136,6 +137,11 @@ quint64 LibraryReader::Read(Folder folder, qsizetype position)
     return Ask(folder, Kind::Read, State(folder).listing.Entry(position));
 }
 
+quint64 LibraryReader::ReadBeginning(Folder folder, qsizetype position)
+{
+    return Ask(folder, Kind::ReadBeginning, State(folder).listing.Entry(position));
+}
+
 quint64 LibraryReader::Ensure(Folder folder)
 {
     return Ask(folder, Kind::Ensure);
@@ -180,8 +186,11 @@ bool LibraryReader::IsIdle() const
 
 LibraryReader::Lane& LibraryReader::LaneOf(FolderState& state, Kind kind)
 {
-    // Finding a file to open is as quick as starting its read, and as urgent.
-    return state.lanes[kind == Kind::Read || kind == Kind::FindFile ? 1 : 0];
+    // Finding a file to open is as quick as starting its read, and as urgent; the beginning of
+    // a file read for its preview never waits behind the whole of the chosen one.
+    if (kind == Kind::Read || kind == Kind::FindFile)
+        return state.lanes[1];
+    return state.lanes[kind == Kind::ReadBeginning ? 2 : 0];
 }
 
 quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry> entry,
@@ -192,7 +201,8 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     // A listing still waiting answers this request too; any other request replaces the one of
     // its kind that is still waiting, whose asker has moved on. A read also stops the read in
     // flight, whose asker has moved on as well, rather than wait behind a file nobody wants.
-    if (kind == Kind::Read && lane.inFlight && lane.inFlight->kind == Kind::Read)
+    const bool reads = kind == Kind::Read || kind == Kind::ReadBeginning;
+    if (reads && lane.inFlight && lane.inFlight->kind == kind)
         lane.inFlight->progress->abandoned = true;
     for (qsizetype i = 0; i < lane.waiting.size(); ++i) {
         if (lane.waiting[i].kind != kind || kind == Kind::Write)
@@ -208,7 +218,7 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     request.entry = std::move(entry);
     request.write = std::move(write);
     request.deadline = QDeadlineTimer(m_patience);
-    if (kind == Kind::Read || kind == Kind::Write)
+    if (reads || kind == Kind::Write)
         request.progress = std::make_shared<ReadProgress>();
     lane.waiting.append(std::move(request));
     Dispatch(folder);
@@ -250,6 +260,10 @@ void LibraryReader::Dispatch(Folder folder, Lane& lane)
             case Kind::Read:
                 if (entry)
                     answer.content = access->Read(path, *entry, *progress);
+                break;
+            case Kind::ReadBeginning:
+                if (entry)
+                    answer.content = access->ReadBeginning(path, *entry, kPreviewBytes, *progress);
                 break;
             case Kind::Ensure:
                 access->Ensure(path);
@@ -310,6 +324,7 @@ void LibraryReader::Receive(Folder folder, const Answer& answer)
         emit listed(folder, state.listing.names);
         break;
     case Kind::Read:
+    case Kind::ReadBeginning:
         if (!late)
             ReceiveRead(answer);
         break;

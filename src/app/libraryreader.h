@@ -45,6 +45,10 @@ public:
                            QObject* parent = nullptr);
     ~LibraryReader() override;
 
+    // What it reads through: another reader of the same library may share it.
+    const std::shared_ptr<LibraryAccess>& Access() const { return m_access; }
+    std::chrono::milliseconds Patience() const { return m_patience; }
+
     // How long the requests asked from now on wait.
     void SetPatience(std::chrono::milliseconds patience) { m_patience = patience; }
 
@@ -61,6 +65,11 @@ public:
     // entryUnreadable() or timedOut() with the number returned. The position names one file even
     // where two names show alike; a position past the listing's end reads as unreadable.
     quint64 Read(Folder folder, qsizetype position);
+    // Reads the beginning of the file at the position, for a look at it: at least the first
+    // kPreviewBytes of it (their text cut anywhere), answered as Read is. It never waits behind,
+    // nor stops, a Read; a new look stops the one in flight, and replaces one still waiting.
+    quint64 ReadBeginning(Folder folder, qsizetype position);
+    static constexpr qint64 kPreviewBytes = 4096;
     // Makes the folder when it is missing: ensured() or timedOut().
     quint64 Ensure(Folder folder);
     // Whether the help file is there: helpFileChecked() or timedOut().
@@ -100,7 +109,17 @@ signals:
     void entryFound(quint64 request, const QString& path);
 
 private:
-    enum class Kind { Locate, List, Read, Ensure, CheckHelpFile, ListGroups, Write, FindFile };
+    enum class Kind {
+        Locate,
+        List,
+        Read,
+        ReadBeginning,
+        Ensure,
+        CheckHelpFile,
+        ListGroups,
+        Write,
+        FindFile
+    };
     struct WriteJob;
     struct Request;
     struct Lane;

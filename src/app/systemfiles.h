@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,8 +43,9 @@ private:
 struct FileBytes {
     enum class Outcome { Read, Unreadable, TooLarge };
     Outcome outcome = Outcome::Unreadable;
-    QByteArray bytes; // Read: the file's content
+    QByteArray bytes; // Read: the file's content, or its beginning when cut
     qint64 size = 0;  // the file's size when the read began
+    bool cut = false; // Read: only the file's beginning was read
 };
 
 // How much one read asks for. Each piece that arrives shows that the file's folder is still
@@ -78,9 +80,10 @@ std::optional<QByteArray> ReadPieces(qsizetype size, std::atomic<qint64>& bytesR
 }
 
 // What ReadLibraryFile does with a regular file it has opened, the same on every system: reads
-// the whole file of the given size by ReadPieces, unless it is larger than `largest`.
+// the file of the given size by ReadPieces, as far as `most` bytes, unless it is larger than
+// `largest`.
 template <typename ReadSome>
-FileBytes ReadOpenFile(qint64 size, qint64 largest, std::atomic<qint64>& bytesRead,
+FileBytes ReadOpenFile(qint64 size, qint64 largest, qint64 most, std::atomic<qint64>& bytesRead,
                        const std::atomic<bool>& abandoned, ReadSome readSome)
 {
     FileBytes file;
@@ -90,8 +93,9 @@ FileBytes ReadOpenFile(qint64 size, qint64 largest, std::atomic<qint64>& bytesRe
         file.outcome = FileBytes::Outcome::TooLarge;
         return file;
     }
+    file.cut = size > most;
     std::optional<QByteArray> bytes =
-        ReadPieces(static_cast<qsizetype>(size), bytesRead, abandoned, readSome);
+        ReadPieces(static_cast<qsizetype>(std::min(size, most)), bytesRead, abandoned, readSome);
     if (bytes) {
         file.outcome = FileBytes::Outcome::Read;
         file.bytes = *std::move(bytes);
@@ -111,8 +115,10 @@ QByteArray PathBytes(const QString& path);
 // The whole content of a regular file no larger than `largest` bytes, read by ReadPieces. A larger
 // file is not read at all (TooLarge, with its size); a file that is missing, unreadable or not a
 // regular file, or a read abandoned, is Unreadable. The path is in the form PathBytes gives: on
-// Linux its bytes need not be valid UTF-8.
+// Linux its bytes need not be valid UTF-8. With `most`, only the file's first bytes are read, up
+// to that many; whether it is too large is told all the same.
 FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
-                          const std::atomic<bool>& abandoned);
+                          const std::atomic<bool>& abandoned,
+                          qint64 most = std::numeric_limits<qint64>::max());
 
 } // namespace pastewren::native

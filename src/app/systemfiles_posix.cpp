@@ -44,7 +44,7 @@ QByteArray PathBytes(const QString& path)
 }
 
 FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
-                          const std::atomic<bool>& abandoned)
+                          const std::atomic<bool>& abandoned, qint64 most)
 {
     // Opened without blocking and checked before any read: a FIFO named like a template would
     // otherwise hang the read until some other program wrote to it.
@@ -54,7 +54,7 @@ FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qi
     FileBytes file;
     struct stat info {};
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        file = ReadOpenFile(static_cast<qint64>(info.st_size), largest, bytesRead, abandoned,
+        file = ReadOpenFile(static_cast<qint64>(info.st_size), largest, most, bytesRead, abandoned,
                             [fd](char* buffer, qsizetype room) {
                                 ssize_t got = 0;
                                 do

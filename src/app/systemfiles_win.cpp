@@ -50,7 +50,7 @@ QByteArray PathBytes(const QString& path)
 }
 
 FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qint64>& bytesRead,
-                          const std::atomic<bool>& abandoned)
+                          const std::atomic<bool>& abandoned, qint64 most)
 {
     // Shared for writing and deleting: an editor that keeps the file open must not lock it away
     // from the strip.
@@ -64,7 +64,7 @@ FileBytes ReadLibraryFile(const QByteArray& path, qint64 largest, std::atomic<qi
     // for input that never comes.
     LARGE_INTEGER size{};
     if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size)) {
-        file = ReadOpenFile(static_cast<qint64>(size.QuadPart), largest, bytesRead, abandoned,
+        file = ReadOpenFile(static_cast<qint64>(size.QuadPart), largest, most, bytesRead, abandoned,
                             [handle](char* buffer, qsizetype room) {
                                 DWORD got = 0;
                                 return ReadFile(handle, buffer, static_cast<DWORD>(room), &got,

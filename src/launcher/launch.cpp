@@ -19,6 +19,9 @@ namespace pastewren {
 
 namespace {
 
+// How long a copy tries to reach a strip that runs, as a --pick does (pickstart.cpp).
+constexpr int kCopyReachMs = 10'000;
+
 void Say(std::FILE* stream, std::string_view text)
 {
     native::PrepareConsoleOutput();
@@ -42,6 +45,50 @@ struct ToolkitArguments {
     std::vector<char*> pointers;
 };
 
+// `pastewren --copy NAME`: the strip that runs copies it, and says how that went; where none
+// runs, the strip's module copies it without showing a strip.
+int CopyByName(const CommandLine& command, const char* programName)
+{
+    static_assert(kLongestCopyName == pickmessage::kLongestName);
+    const PickTarget target =
+        command.action == CommandAction::CopySnippet ? PickTarget::Snippets : PickTarget::Templates;
+    const std::string programFolder = ThisProgramFolder();
+    std::string problem;
+    pickmessage::CopyOutcome outcome;
+    switch (DeliverCopyRequest(programFolder, target, command.copyName, kCopyReachMs, &problem,
+                               &outcome)) {
+    case PickDelivery::Taken:
+        if (outcome.copied)
+            return 0;
+        Say(stderr,
+            "pastewren: " + (outcome.why.empty() ? "nothing was copied" : outcome.why) + "\n");
+        return 1;
+    case PickDelivery::Failed:
+        Say(stderr, "pastewren: cannot reach the strip: " + problem + "\n");
+        return 1;
+    case PickDelivery::NoStrip:
+        break;
+    }
+    const PastewrenRunStrip runStrip = FindStrip();
+    if (!runStrip)
+        return 1;
+    ToolkitArguments toolkit(programName, {});
+    std::vector<char> said(pickmessage::kLongestOutcome, '\0');
+    const PastewrenStripStart start{static_cast<int>(toolkit.storage.size()),
+                                    toolkit.pointers.data(),
+                                    ClaimedPickChannel().HandOver(),
+                                    target == PickTarget::Snippets ? PASTEWREN_COPY_SNIPPET
+                                                                   : PASTEWREN_COPY_TEMPLATE,
+                                    ProgramRunsKeeper() ? 1 : 0,
+                                    command.copyName.c_str(),
+                                    said.data(),
+                                    static_cast<int>(said.size())};
+    const int status = runStrip(&start);
+    if (status != 0 && said[0] != '\0')
+        Say(stderr, "pastewren: " + std::string(said.data()) + "\n");
+    return status;
+}
+
 } // namespace
 
 int Launch(int argc, char** argv)
@@ -62,6 +109,9 @@ int Launch(int argc, char** argv)
     case CommandAction::WrongUsage:
         Say(stderr, "pastewren: " + command.problem + "\n\n" + std::string(UsageText()));
         return kWrongUsageStatus;
+    case CommandAction::CopyTemplate:
+    case CommandAction::CopySnippet:
+        return CopyByName(command, argc > 0 ? argv[0] : "pastewren");
     case CommandAction::StartStrip:
     case CommandAction::PickTemplate:
     case CommandAction::PickSnippet:
@@ -104,8 +154,13 @@ int Launch(int argc, char** argv)
     ToolkitArguments toolkit(argc > 0 ? argv[0] : "pastewren", command.toolkitArguments);
     // The channel is the strip's once it is called.
     const PastewrenStripStart start{static_cast<int>(toolkit.storage.size()),
-                                    toolkit.pointers.data(), channel.HandOver(), openAtStart,
-                                    ProgramRunsKeeper() ? 1 : 0};
+                                    toolkit.pointers.data(),
+                                    channel.HandOver(),
+                                    openAtStart,
+                                    ProgramRunsKeeper() ? 1 : 0,
+                                    nullptr,
+                                    nullptr,
+                                    0};
     return runStrip(&start);
 }
 

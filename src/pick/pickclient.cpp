@@ -24,4 +24,18 @@ std::optional<PickDelivery> Delivered(pickmessage::Answer answer, bool waitedOut
     return PickDelivery::Failed;
 }
 
+PickDelivery CopyDelivered(const std::optional<pickmessage::CopyOutcome>& said, bool waitedOut,
+                           pickmessage::CopyOutcome* outcome, std::string* problem)
+{
+    if (said) {
+        *outcome = *said;
+        return PickDelivery::Taken;
+    }
+    *problem = waitedOut ? "it did not say within " + std::to_string(kCopyOutcomeWaitMs / 1000) +
+                               " seconds whether it copied (it is frozen or busy); nothing "
+                               "will be copied now"
+                         : std::string("it ended before it had copied");
+    return PickDelivery::Failed;
+}
+
 } // namespace pastewren

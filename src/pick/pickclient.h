@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pastewren {
 
@@ -38,11 +39,25 @@ enum class PickDelivery {
 PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
                                 std::string* problem);
 
+// For `pastewren --copy`: sends the strip of the program folder the request to copy the named
+// template or snippet, and once it has taken it, waits for what became of it (the strip reads
+// the library first, which may take a while on a slow share): Taken with the outcome, NoStrip,
+// or Failed with the problem. The strip copies nothing once the asking end has stopped waiting.
+PickDelivery DeliverCopyRequest(const std::string& programFolder, PickTarget target,
+                                std::string_view name, int timeoutMs, std::string* problem,
+                                pickmessage::CopyOutcome* outcome);
+
+// How long the asking end of a copy waits for its outcome once the strip has taken it.
+inline constexpr int kCopyOutcomeWaitMs = 60'000;
+
 // What the strip's answer to a request, or its silence, means for the asking end, the same on
 // every system: how the delivery ended, or nothing when the strip dropped the connection
 // unanswered (too many clients waited) and the request may be sent again. `waitedOut` says no
 // answer came in the time one may come.
 std::optional<PickDelivery> Delivered(pickmessage::Answer answer, bool waitedOut,
                                       std::string* problem);
+// The same for the outcome of a copy the strip took: Taken with the outcome, or Failed.
+PickDelivery CopyDelivered(const std::optional<pickmessage::CopyOutcome>& said, bool waitedOut,
+                           pickmessage::CopyOutcome* outcome, std::string* problem);
 
 } // namespace pastewren

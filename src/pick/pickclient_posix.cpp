@@ -175,8 +175,11 @@ PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel*
     return PickClaim::Listening;
 }
 
-PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
-                                std::string* problem)
+namespace {
+
+// Sends a request, to open (an empty name) or to copy, and reads the answers.
+PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::string_view copyName,
+                     int timeoutMs, std::string* problem, pickmessage::CopyOutcome* outcome)
 {
     ChannelPaths paths;
     if (!PathsFor(programFolder, &paths, problem))
@@ -210,7 +213,9 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
             return PickDelivery::Failed;
         }
         // The request fits in the socket's buffer of a new connection.
-        const std::string message = pickmessage::Encode(target, pickmessage::SentNow());
+        const std::string message =
+            copyName.empty() ? pickmessage::Encode(target, pickmessage::SentNow())
+                             : pickmessage::EncodeCopy(target, pickmessage::SentNow(), copyName);
         if (::send(fd.get(), message.data(), message.size(), MSG_NOSIGNAL) !=
             ssize_t(message.size())) {
             if (Clock::now() >= deadline)
@@ -233,13 +238,47 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
                     return static_cast<long long>(got);
                 }
             });
-        if (const auto said = Delivered(answer, waitedOut, problem))
-            return *said;
+        if (const auto said = Delivered(answer, waitedOut, problem)) {
+            if (*said != PickDelivery::Taken || copyName.empty())
+                return *said;
+            // Taken: the strip reads the library and copies, then says how it went.
+            const Clock::time_point outcomeBy =
+                Clock::now() + std::chrono::milliseconds(kCopyOutcomeWaitMs);
+            waitedOut = false;
+            const auto copied = pickmessage::ReadOutcome([&](char* buffer, std::size_t room) {
+                for (;;) {
+                    if (!posix::WaitReady(fd.get(), POLLIN, outcomeBy)) {
+                        waitedOut = true;
+                        return -1LL;
+                    }
+                    const ssize_t got = ::recv(fd.get(), buffer, room, 0);
+                    if (got < 0 && errno == EINTR)
+                        continue;
+                    return static_cast<long long>(got);
+                }
+            });
+            return CopyDelivered(copied, waitedOut, outcome, problem);
+        }
         if (Clock::now() >= deadline)
             break;
     }
     *problem = "the running strip did not answer";
     return PickDelivery::Failed;
+}
+
+} // namespace
+
+PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
+                                std::string* problem)
+{
+    return Deliver(programFolder, target, {}, timeoutMs, problem, nullptr);
+}
+
+PickDelivery DeliverCopyRequest(const std::string& programFolder, PickTarget target,
+                                std::string_view name, int timeoutMs, std::string* problem,
+                                pickmessage::CopyOutcome* outcome)
+{
+    return Deliver(programFolder, target, name, timeoutMs, problem, outcome);
 }
 
 } // namespace pastewren

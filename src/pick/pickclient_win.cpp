@@ -50,8 +50,11 @@ PickClaim ClaimPickChannel(const std::string& programFolder, ClaimedPickChannel*
     return PickClaim::Listening;
 }
 
-PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
-                                std::string* problem)
+namespace {
+
+// Sends a request, to open (an empty name) or to copy, and reads the answers.
+PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::string_view copyName,
+                     int timeoutMs, std::string* problem, pickmessage::CopyOutcome* outcome)
 {
     pickpipes::PipeIdentity identity;
     if (!identity.Make(programFolder, problem))
@@ -93,7 +96,9 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
         OVERLAPPED operation{};
         operation.hEvent = event.get();
         DWORD done = 0;
-        const std::string message = pickmessage::Encode(target, pickmessage::SentNow());
+        const std::string message =
+            copyName.empty() ? pickmessage::Encode(target, pickmessage::SentNow())
+                             : pickmessage::EncodeCopy(target, pickmessage::SentNow(), copyName);
         if ((!WriteFile(pipe.get(), message.data(), DWORD(message.size()), nullptr, &operation) &&
              GetLastError() != ERROR_IO_PENDING) ||
             !Finish(pipe.get(), operation, &done, deadline) || done != DWORD(message.size())) {
@@ -104,27 +109,50 @@ PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget tar
         const Clock::time_point answerBy = std::min(
             deadline, Clock::now() + std::chrono::milliseconds(pickmessage::kAnswerWaitMs));
         bool waitedOut = false;
-        const pickmessage::Answer answer =
-            pickmessage::ReadAnswer([&](char* buffer, std::size_t room) {
-                operation = {};
-                operation.hEvent = event.get();
-                ResetEvent(event.get());
-                if (!ReadFile(pipe.get(), buffer, DWORD(room), nullptr, &operation) &&
-                    GetLastError() != ERROR_IO_PENDING)
-                    return -1LL;
-                if (!Finish(pipe.get(), operation, &done, answerBy)) {
-                    waitedOut = GetLastError() == ERROR_OPERATION_ABORTED;
-                    return -1LL;
-                }
-                return static_cast<long long>(done);
-            });
-        if (const auto said = Delivered(answer, waitedOut, problem))
-            return *said;
+        Clock::time_point readBy = answerBy;
+        const auto readSome = [&](char* buffer, std::size_t room) {
+            operation = {};
+            operation.hEvent = event.get();
+            ResetEvent(event.get());
+            if (!ReadFile(pipe.get(), buffer, DWORD(room), nullptr, &operation) &&
+                GetLastError() != ERROR_IO_PENDING)
+                return -1LL;
+            if (!Finish(pipe.get(), operation, &done, readBy)) {
+                waitedOut = GetLastError() == ERROR_OPERATION_ABORTED;
+                return -1LL;
+            }
+            return static_cast<long long>(done);
+        };
+        const pickmessage::Answer answer = pickmessage::ReadAnswer(readSome);
+        if (const auto said = Delivered(answer, waitedOut, problem)) {
+            if (*said != PickDelivery::Taken || copyName.empty())
+                return *said;
+            // Taken: the strip reads the library and copies, then says how it went.
+            readBy = Clock::now() + std::chrono::milliseconds(kCopyOutcomeWaitMs);
+            waitedOut = false;
+            const auto copied = pickmessage::ReadOutcome(readSome);
+            return CopyDelivered(copied, waitedOut, outcome, problem);
+        }
         if (Clock::now() >= deadline)
             break;
     }
     *problem = "the running strip did not answer";
     return PickDelivery::Failed;
+}
+
+} // namespace
+
+PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
+                                std::string* problem)
+{
+    return Deliver(programFolder, target, {}, timeoutMs, problem, nullptr);
+}
+
+PickDelivery DeliverCopyRequest(const std::string& programFolder, PickTarget target,
+                                std::string_view name, int timeoutMs, std::string* problem,
+                                pickmessage::CopyOutcome* outcome)
+{
+    return Deliver(programFolder, target, name, timeoutMs, problem, outcome);
 }
 
 } // namespace pastewren

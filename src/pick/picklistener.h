@@ -8,10 +8,29 @@
 #include "pick/pickmessage.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
 namespace pastewren {
+
+// The asking end of a copy request that the strip has taken, waiting for what became of it. It
+// is told once, and goes then; going unanswered (with the listener), it tells the asking end the
+// strip copied nothing.
+class PickReply final : public QObject {
+    Q_OBJECT
+public:
+    struct Native;
+    PickReply(std::unique_ptr<Native> native, QObject* parent);
+    ~PickReply() override;
+
+    // Whether the asking program still waits: one that has given up is not copied for.
+    bool StillAsked() const;
+    void Answer(const pickmessage::CopyOutcome& outcome);
+
+private:
+    std::unique_ptr<Native> m_native;
+};
 
 class PickListener final : public QObject {
     Q_OBJECT
@@ -32,6 +51,10 @@ public:
 
 signals:
     void requested(pastewren::PickTarget target);
+    // A copy request, taken: `name` as the user gave it, the reply for its outcome, which the
+    // receiver answers once.
+    void copyRequested(pastewren::PickTarget target, const QString& name,
+                       pastewren::PickReply* reply);
 
 private:
     struct Native;

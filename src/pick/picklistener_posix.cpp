@@ -5,11 +5,14 @@
 #include "pick/picksockets.h"
 #include "pick/waitingclients.h"
 
+#include <QMetaMethod>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <sys/socket.h>
 #include <utility>
@@ -28,6 +31,38 @@ struct WaitingPickClient {
     ClientNotifier<QSocketNotifier> notifier;
     QByteArray received;
 };
+
+struct PickReply::Native {
+    Descriptor fd;
+};
+
+PickReply::PickReply(std::unique_ptr<Native> native, QObject* parent)
+    : QObject(parent), m_native(std::move(native))
+{
+}
+
+PickReply::~PickReply() = default;
+
+bool PickReply::StillAsked() const
+{
+    if (!m_native->fd.valid())
+        return false;
+    // The asking end sends nothing more: anything to read is its end of the connection.
+    char byte = 0;
+    const ssize_t got = ::recv(m_native->fd.get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
+void PickReply::Answer(const pickmessage::CopyOutcome& outcome)
+{
+    if (!m_native->fd.valid())
+        return;
+    // The outcome fits in any socket's buffer: it never waits for the asking end.
+    const std::string answer = pickmessage::EncodeOutcome(outcome);
+    ::send(m_native->fd.get(), answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    m_native->fd = Descriptor();
+    deleteLater();
+}
 
 struct PickListener::Native {
     using WaitingClient = WaitingPickClient;
@@ -85,6 +120,29 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
                                          MSG_DONTWAIT | MSG_NOSIGNAL) == ssize_t(answer.size());
             if (late || !answered)
                 return true;
+            if (!request.copyName.empty()) {
+                // The connection stays open for the outcome, which the copy tells later.
+                auto native = std::make_unique<PickReply::Native>();
+                native->fd = std::move(client.fd);
+                auto* reply = new PickReply(std::move(native), owner);
+                QMetaObject::invokeMethod(
+                    owner,
+                    [owner = owner, target = request.target,
+                     name = QString::fromUtf8(request.copyName.data(),
+                                              qsizetype(request.copyName.size())),
+                     reply = QPointer<PickReply>(reply)] {
+                        if (!reply)
+                            return;
+                        // Nobody to copy: the asking end hears at once that nothing was.
+                        if (!owner->isSignalConnected(
+                                QMetaMethod::fromSignal(&PickListener::copyRequested)))
+                            delete reply.data();
+                        else
+                            emit owner->copyRequested(target, name, reply.data());
+                    },
+                    Qt::QueuedConnection);
+                return true;
+            }
             // Passed on after the handler that read it has returned: what the request opens
             // may run an event loop of its own.
             QMetaObject::invokeMethod(

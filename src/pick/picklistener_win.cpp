@@ -6,10 +6,13 @@
 #include "pick/pickpipes.h"
 #include "pick/waitingclients.h"
 
+#include <QMetaMethod>
+#include <QPointer>
 #include <QWinEventNotifier>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +24,46 @@ namespace pastewren {
 using pickpipes::Handle;
 
 // ---- The strip's end ----------------------------------------------------------------------
+
+// A client whose copy request was taken: its own instance of the pipe, no longer served by the
+// listener, until the outcome is written. The client holds its end open until it has read it, so
+// closing this end then loses nothing (only disconnecting would).
+struct PickReply::Native {
+    Handle pipe;
+};
+
+PickReply::PickReply(std::unique_ptr<Native> native, QObject* parent)
+    : QObject(parent), m_native(std::move(native))
+{
+}
+
+PickReply::~PickReply() = default;
+
+bool PickReply::StillAsked() const
+{
+    if (!m_native->pipe)
+        return false;
+    DWORD waiting = 0;
+    return PeekNamedPipe(m_native->pipe.get(), nullptr, 0, nullptr, &waiting, nullptr) != 0;
+}
+
+void PickReply::Answer(const pickmessage::CopyOutcome& outcome)
+{
+    if (!m_native->pipe)
+        return;
+    // The pipe's buffer holds the outcome whole: the write does not wait for the client.
+    const std::string answer = pickmessage::EncodeOutcome(outcome);
+    Handle wrote(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    OVERLAPPED writing{};
+    writing.hEvent = wrote.get();
+    DWORD written = 0;
+    if (!WriteFile(m_native->pipe.get(), answer.data(), DWORD(answer.size()), nullptr, &writing) &&
+        GetLastError() == ERROR_IO_PENDING)
+        CancelIoEx(m_native->pipe.get(), &writing);
+    GetOverlappedResult(m_native->pipe.get(), &writing, &written, TRUE);
+    m_native->pipe.reset();
+    deleteLater();
+}
 
 // One instance of the pipe: waiting for a client, reading its request, or, once answered,
 // waiting for it to close its end (the answer would be lost if the strip closed first).
@@ -187,6 +230,32 @@ void PickListener::Native::Advance(Instance& instance)
         if (!GetOverlappedResult(instance.pipe.get(), &writing, &written, TRUE) ||
             written != DWORD(answer.size())) {
             Recycle(instance);
+            return;
+        }
+        if (!late && !request.copyName.empty()) {
+            // The client's instance goes with the reply, which answers once the copy is done;
+            // a new instance takes its place here.
+            auto native = std::make_unique<PickReply::Native>();
+            native->pipe = std::move(instance.pipe);
+            std::shared_ptr<PickReply> reply(new PickReply(std::move(native)));
+            QMetaObject::invokeMethod(
+                owner,
+                [owner = owner, target = request.target,
+                 name =
+                     QString::fromUtf8(request.copyName.data(), qsizetype(request.copyName.size())),
+                 reply = std::move(reply)] { emit owner->copyRequested(target, name, reply); },
+                Qt::QueuedConnection);
+            const HANDLE fresh = identity.NewInstance(false);
+            if (fresh != INVALID_HANDLE_VALUE) {
+                instance.pipe.reset(fresh);
+                Recycle(instance);
+                return;
+            }
+            waiting.Remove(&instance);
+            instances.erase(
+                std::find_if(instances.begin(), instances.end(),
+                             [&instance](const auto& one) { return one.get() == &instance; }));
+            EnsureListener();
             return;
         }
         // Passed on after the handler that read it has returned: what the request opens may

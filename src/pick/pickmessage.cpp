@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 namespace pastewren::pickmessage {
@@ -14,6 +15,10 @@ namespace {
 constexpr std::string_view kVersion = "pastewren-pick/2 ";
 constexpr std::string_view kTemplates = "templates ";
 constexpr std::string_view kSnippets = "snippets ";
+constexpr std::string_view kCopyTemplate = "copy-template ";
+constexpr std::string_view kCopySnippet = "copy-snippet ";
+constexpr std::string_view kCopied = "copied\n";
+constexpr std::string_view kNotCopied = "not-copied ";
 // The most digits a time in milliseconds has: 2^64 has 20.
 constexpr std::size_t kMostDigits = 20;
 
@@ -30,6 +35,30 @@ Prefix Take(std::string_view* received, std::string_view expected)
         return Prefix::Part;
     received->remove_prefix(size);
     return Prefix::Whole;
+}
+
+// Reads a number of decimal digits, without a leading zero, and takes it off the front: Complete
+// once something other than a digit follows it.
+Reading TakeNumber(std::string_view* received, std::uint64_t* value)
+{
+    std::size_t digits = 0;
+    std::uint64_t number = 0;
+    const std::string_view text = *received;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+        const std::uint64_t digit = std::uint64_t(text[digits] - '0');
+        if ((digits == 1 && text[0] == '0') || digits == kMostDigits ||
+            number > (UINT64_MAX - digit) / 10)
+            return Reading::Garbage;
+        number = number * 10 + digit;
+        ++digits;
+    }
+    if (digits == text.size())
+        return Reading::Incomplete;
+    if (digits == 0)
+        return Reading::Garbage;
+    received->remove_prefix(digits);
+    *value = number;
+    return Reading::Complete;
 }
 
 } // namespace
@@ -50,6 +79,14 @@ std::string Encode(PickTarget target, std::uint64_t sentMs)
            std::to_string(sentMs) + "\n";
 }
 
+std::string EncodeCopy(PickTarget target, std::uint64_t sentMs, std::string_view name)
+{
+    return std::string(kVersion) +
+           std::string(target == PickTarget::Snippets ? kCopySnippet : kCopyTemplate) +
+           std::to_string(sentMs) + " " + std::to_string(name.size()) + " " + std::string(name) +
+           "\n";
+}
+
 Reading Decode(std::string_view received, Request* request)
 {
     switch (Take(&received, kVersion)) {
@@ -61,10 +98,14 @@ Reading Decode(std::string_view received, Request* request)
         break;
     }
     PickTarget target = PickTarget::Templates;
+    bool copy = false;
     bool maybe = false;
     bool named = false;
-    for (const auto& [word, meant] : {std::pair{kTemplates, PickTarget::Templates},
-                                      std::pair{kSnippets, PickTarget::Snippets}}) {
+    for (const auto& [word, meant, copies] :
+         {std::tuple{kTemplates, PickTarget::Templates, false},
+          std::tuple{kSnippets, PickTarget::Snippets, false},
+          std::tuple{kCopyTemplate, PickTarget::Templates, true},
+          std::tuple{kCopySnippet, PickTarget::Snippets, true}}) {
         std::string_view rest = received;
         switch (Take(&rest, word)) {
         case Prefix::Other:
@@ -75,6 +116,7 @@ Reading Decode(std::string_view received, Request* request)
         case Prefix::Whole:
             named = true;
             target = meant;
+            copy = copies;
             received = rest;
             break;
         }
@@ -83,24 +125,79 @@ Reading Decode(std::string_view received, Request* request)
     if (!named)
         return maybe ? Reading::Incomplete : Reading::Garbage;
 
-    // The time: digits, without a leading zero, then the line's end and nothing after it.
-    std::size_t digits = 0;
+    // The time, then the line's end; a copy's name, with its length first, before it.
     std::uint64_t sentMs = 0;
-    while (digits < received.size() && received[digits] >= '0' && received[digits] <= '9') {
-        const std::uint64_t digit = std::uint64_t(received[digits] - '0');
-        if ((digits == 1 && received[0] == '0') || digits == kMostDigits ||
-            sentMs > (UINT64_MAX - digit) / 10)
+    if (const Reading time = TakeNumber(&received, &sentMs); time != Reading::Complete)
+        return time;
+    std::string name;
+    if (copy) {
+        std::uint64_t length = 0;
+        switch (Take(&received, " ")) {
+        case Prefix::Other:
             return Reading::Garbage;
-        sentMs = sentMs * 10 + digit;
-        ++digits;
+        case Prefix::Part:
+            return Reading::Incomplete;
+        case Prefix::Whole:
+            break;
+        }
+        if (const Reading counted = TakeNumber(&received, &length); counted != Reading::Complete)
+            return counted;
+        if (length == 0 || length > kLongestName)
+            return Reading::Garbage;
+        switch (Take(&received, " ")) {
+        case Prefix::Other:
+            return Reading::Garbage;
+        case Prefix::Part:
+            return Reading::Incomplete;
+        case Prefix::Whole:
+            break;
+        }
+        const std::string_view given = received.substr(0, std::size_t(length));
+        if (given.find('\0') != std::string_view::npos)
+            return Reading::Garbage;
+        if (given.size() < length)
+            return Reading::Incomplete;
+        name = std::string(given);
+        received.remove_prefix(given.size());
     }
-    if (digits == received.size())
+    if (received.empty())
         return Reading::Incomplete;
-    if (digits == 0 || received.substr(digits) != "\n")
+    if (received != "\n")
         return Reading::Garbage;
     if (request)
-        *request = Request{target, sentMs};
+        *request = Request{target, sentMs, std::move(name)};
     return Reading::Complete;
+}
+
+std::string EncodeOutcome(const CopyOutcome& outcome)
+{
+    if (outcome.copied)
+        return std::string(kCopied);
+    std::string why = outcome.why;
+    std::replace(why.begin(), why.end(), '\n', ' ');
+    std::replace(why.begin(), why.end(), '\r', ' ');
+    const std::size_t room = kLongestOutcome - kNotCopied.size() - 1;
+    if (why.size() > room) {
+        // Cut where no character of UTF-8 is cut in two.
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(why[cut]) & 0xc0) == 0x80)
+            --cut;
+        why.resize(cut);
+    }
+    return std::string(kNotCopied) + why + "\n";
+}
+
+std::optional<CopyOutcome> DecodeOutcome(std::string_view answer)
+{
+    if (answer == kCopied)
+        return CopyOutcome{true, {}};
+    if (!answer.starts_with(kNotCopied) || !answer.ends_with('\n'))
+        return std::nullopt;
+    answer.remove_prefix(kNotCopied.size());
+    answer.remove_suffix(1);
+    if (answer.find('\n') != std::string_view::npos)
+        return std::nullopt;
+    return CopyOutcome{false, std::string(answer)};
 }
 
 bool TooLate(const Request& request, std::uint64_t nowMs)

@@ -4,8 +4,10 @@
 // picklistener.h), the same on every system, and what their channel is named after. The
 // standard library alone: the asking program loads no toolkit.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +20,18 @@ enum class PickTarget { Templates, Snippets };
 // "pastewren-pick/2 snippets T\n", where T is when it was sent (SentNow). The strip answers
 // kTaken once it has the request, or kLate when the request came too late to act on, and closes
 // the channel. Anything else closes the channel unanswered.
+//
+// `pastewren --copy NAME` sends "pastewren-pick/2 copy-template T N NAME\n" (copy-snippet for a
+// snippet), where N is the count of NAME's bytes, which may be any but a zero byte. After kTaken
+// the strip goes on to copy, and answers once more, at most kLongestOutcome bytes:
+// "copied\n", or "not-copied WHY\n" with one line that says why, in UTF-8.
 namespace pickmessage {
 
+// The longest name a copy request carries, in bytes.
+inline constexpr std::size_t kLongestName = 4096;
 // More than any request: whoever sends this much has sent no request.
-inline constexpr std::size_t kLongestRequest = 64;
+inline constexpr std::size_t kLongestRequest = 64 + kLongestName;
+inline constexpr std::size_t kLongestOutcome = 8192;
 inline constexpr std::string_view kTaken = "taken\n";
 inline constexpr std::string_view kLate = "late\n";
 
@@ -39,9 +49,13 @@ std::uint64_t SentNow();
 struct Request {
     PickTarget target = PickTarget::Templates;
     std::uint64_t sentMs = 0;
+    // A copy request: what to copy, as the user named it; empty for a request to open.
+    std::string copyName;
 };
 
 std::string Encode(PickTarget target, std::uint64_t sentMs);
+// A copy request; its name holds no zero byte and is at most kLongestName bytes long.
+std::string EncodeCopy(PickTarget target, std::uint64_t sentMs, std::string_view name);
 
 enum class Reading {
     Incomplete, // so far a request may follow: wait for more
@@ -74,6 +88,33 @@ Answer ReadAnswer(ReadSome readSome)
     if (answer == kTaken)
         return Answer::Taken;
     return answer == kLate ? Answer::Late : Answer::None;
+}
+
+// What became of a copy request the strip took.
+struct CopyOutcome {
+    bool copied = false;
+    std::string why; // not copied: one line that says why
+};
+// The strip's last answer to a copy request. `why` is cut to fit, and any line break in it made
+// a space.
+std::string EncodeOutcome(const CopyOutcome& outcome);
+std::optional<CopyOutcome> DecodeOutcome(std::string_view answer);
+
+// Reads the answer that follows kTaken to a copy request; nothing when the strip closed the
+// channel before it had answered whole, or answered with something else.
+template <typename ReadSome>
+std::optional<CopyOutcome> ReadOutcome(ReadSome readSome)
+{
+    std::string answer;
+    while (answer.size() < kLongestOutcome && !answer.ends_with('\n')) {
+        char buffer[512];
+        const long long got =
+            readSome(buffer, std::min(sizeof buffer, kLongestOutcome - answer.size()));
+        if (got <= 0)
+            break;
+        answer.append(buffer, std::size_t(got));
+    }
+    return DecodeOutcome(answer);
 }
 
 // The display a program of this session shows its windows on, as its environment names it

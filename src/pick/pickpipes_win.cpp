@@ -104,7 +104,8 @@ void* PipeIdentity::NewInstance(bool first)
         m_name.c_str(),
         PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-        PIPE_UNLIMITED_INSTANCES, DWORD(pickmessage::kLongestRequest),
+        PIPE_UNLIMITED_INSTANCES,
+        DWORD(std::max(pickmessage::kLongestRequest, pickmessage::kLongestOutcome)),
         DWORD(pickmessage::kLongestRequest), 0, &attributes);
 }
 

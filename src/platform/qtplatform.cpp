@@ -68,6 +68,12 @@ void QtPlatform::Beep()
     m_sound->Beep();
 }
 
+void QtPlatform::FinishSounds()
+{
+    if (m_sound)
+        m_sound->Finish();
+}
+
 void QtPlatform::KeepClipboardAfterExit()
 {
     m_clipboard.KeepAfterExit();

@@ -27,6 +27,8 @@ public:
     QString ClipboardText() override;
     void Beep() override;
     void KeepClipboardAfterExit() override;
+    // For a program that ends right after its beep: lets the beep get under way first.
+    void FinishSounds();
 
     bool StripLeavesFocusAlone() override;
     void PrepareStripWindow(QWidget* window) override;

@@ -15,6 +15,9 @@ public:
 
     // Returns at once; the sound plays on its own.
     void Beep();
+    // For a program that ends right after its beep: returns once the beep is under way (or
+    // after a second at most), so that ending does not swallow it.
+    void Finish();
 
 private:
     class State;

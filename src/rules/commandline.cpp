@@ -1,5 +1,8 @@
 #include "rules/commandline.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace pastewren {
 
 namespace {
@@ -14,8 +17,19 @@ CommandLine WrongUsage(std::string_view before, std::string_view argument,
     for (const std::string_view piece :
          {before, std::string_view("'"), argument, std::string_view("'"), after})
         problem.append(piece);
-    return {CommandAction::WrongUsage, std::move(problem), {}};
+    return {CommandAction::WrongUsage, std::move(problem), {}, {}};
 }
+
+// The options that copy by name, and what each copies.
+struct CopyOption {
+    std::string_view option;
+    CommandAction action;
+    std::string_view what;
+};
+constexpr CopyOption kCopyOptions[] = {
+    {"--copy", CommandAction::CopyTemplate, "a template's name"},
+    {"--copy-snippet", CommandAction::CopySnippet, "a snippet's name"},
+};
 
 } // namespace
 
@@ -25,6 +39,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
     bool version = false;
     bool pick = false;
     bool snippets = false;
+    const CopyOption* copy = nullptr;
+    std::string copyName;
     std::vector<std::string> toolkit;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -41,6 +57,38 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
             pick = true;
         } else if (argument == "--snippets") {
             snippets = true;
+        } else if (const auto* option = std::find_if(
+                       std::begin(kCopyOptions), std::end(kCopyOptions),
+                       [argument](const CopyOption& one) {
+                           return argument == one.option ||
+                                  (argument.starts_with(one.option) &&
+                                   argument.substr(one.option.size()).starts_with('='));
+                       });
+                   option != std::end(kCopyOptions)) {
+            // The name follows as the next argument, whatever it starts with (a template may be
+            // named "-draft"), or after '='.
+            std::string_view name;
+            if (argument.size() > option->option.size()) {
+                name = argument.substr(option->option.size() + 1);
+            } else {
+                if (i + 1 == arguments.size())
+                    return WrongUsage({}, option->option,
+                                      " needs " + std::string(option->what) + " after it");
+                name = arguments[++i];
+            }
+            if (name.empty())
+                return WrongUsage({}, option->option,
+                                  " needs " + std::string(option->what) + ", not an empty one");
+            if (name.size() > kLongestCopyName)
+                return WrongUsage("the name given to ", option->option,
+                                  " is longer than any name in the library");
+            if (name.find('\0') != std::string_view::npos)
+                return WrongUsage("the name given to ", option->option, " holds a zero byte");
+            if (copy && (copy != option || copyName != name))
+                return WrongUsage({}, copy->option,
+                                  " copies one text: give '--copy' or '--copy-snippet' once");
+            copy = option;
+            copyName = name;
         } else if (argument == kSessionOption || argument == "--session") {
             // Qt reads it, and needs the session's name after it.
             if (i + 1 == arguments.size() || arguments[i + 1].empty())
@@ -56,24 +104,33 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
         }
     }
     if (help)
-        return {CommandAction::ShowHelp, {}, {}};
+        return {CommandAction::ShowHelp, {}, {}, {}};
     if (version)
-        return {CommandAction::ShowVersion, {}, {}};
+        return {CommandAction::ShowVersion, {}, {}, {}};
     if (pick && snippets)
         return WrongUsage({}, "--pick", " and '--snippets' cannot be given together");
+    if (copy && (pick || snippets || !toolkit.empty()))
+        return WrongUsage({}, copy->option,
+                          std::string(" and '") +
+                              (pick       ? "--pick"
+                               : snippets ? "--snippets"
+                                          : "-session") +
+                              "' cannot be given together");
+    if (copy)
+        return {copy->action, {}, {}, std::move(copyName)};
     // A session being restored brings the strip back as it was, with nothing open.
     if (!toolkit.empty())
-        return {CommandAction::StartStrip, {}, std::move(toolkit)};
+        return {CommandAction::StartStrip, {}, std::move(toolkit), {}};
     if (pick)
-        return {CommandAction::PickTemplate, {}, {}};
+        return {CommandAction::PickTemplate, {}, {}, {}};
     if (snippets)
-        return {CommandAction::PickSnippet, {}, {}};
+        return {CommandAction::PickSnippet, {}, {}, {}};
     return {};
 }
 
 std::string_view UsageText()
 {
-    return "Usage: pastewren [--pick | --snippets]\n"
+    return "Usage: pastewren [--pick | --snippets | --copy NAME | --copy-snippet NAME]\n"
            "Keeps the texts you paste all day one click away: a slim strip above every\n"
            "window puts your templates and snippets on the clipboard.\n"
            "\n"
@@ -81,6 +138,11 @@ std::string_view UsageText()
            "               narrow it, Enter copies the highlighted template, Escape\n"
            "               closes it; starts the strip first if it is not running\n"
            "  --snippets   open the strip's Snippets menu, for the arrow keys and Enter\n"
+           "  --copy NAME  copy the template NAME as the strip's Copy button does, and\n"
+           "               exit; NAME is its file name without .txt, and GROUP/NAME\n"
+           "               one in a group's folder (letter case does not matter)\n"
+           "  --copy-snippet NAME\n"
+           "               copy the snippet NAME in the same way\n"
            "  -h, --help   show this help and exit\n"
            "  --version    show the version and exit\n"
            "\n"

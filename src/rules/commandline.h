@@ -3,6 +3,8 @@
 // The command line, read before any toolkit loads: this rule uses the standard library alone, so
 // that the program answers --help, --version and --pick without loading Qt.
 
+#include <cstddef>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,8 @@ enum class CommandAction {
     StartStrip,   // no option: the strip starts
     PickTemplate, // --pick: the running strip's template list opens, ready for typing
     PickSnippet,  // --snippets: the running strip's Snippets menu opens, for the arrow keys
+    CopyTemplate, // --copy NAME: the template of that name goes on the clipboard
+    CopySnippet,  // --copy-snippet NAME: the snippet of that name goes on the clipboard
     ShowHelp,     // --help: the usage on standard output
     ShowVersion,  // --version: the version on standard output
     WrongUsage,   // an option or argument the program does not know
@@ -26,7 +30,13 @@ struct CommandLine {
     // What the toolkit itself reads: a desktop's session manager that brings the strip back
     // at login starts it with "-session ID".
     std::vector<std::string> toolkitArguments;
+    // CopyTemplate, CopySnippet: the name as the user gave it, "NAME" or "GROUP/NAME".
+    std::string copyName;
 };
+
+// The longest name --copy and --copy-snippet take, in bytes: more than any path of a library
+// file, and little enough to send to the running strip in one request.
+inline constexpr std::size_t kLongestCopyName = 4096;
 
 // The exit status of a command line the program does not understand, as desktop programs have
 // it; a --pick that reaches no strip ends with 1.

@@ -101,6 +101,39 @@ QString DecodeText(QByteArrayView bytes, const EightBitDecoder& eightBit)
     return eightBit(bytes);
 }
 
+QString DecodeTextBeginning(QByteArrayView bytes, const EightBitDecoder& eightBit)
+{
+    switch (EncodingFromBom(bytes).value_or(TextEncoding::Utf8)) {
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian: {
+        QString text = DecodeText(bytes.first(bytes.size() & ~qsizetype(1)), eightBit);
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1);
+        return text;
+    }
+    case TextEncoding::Utf8WithBom:
+    case TextEncoding::Utf8:
+    case TextEncoding::EightBit:
+        break;
+    }
+    // A UTF-8 sequence cut at the end: its lead byte, and fewer of its bytes than it announces.
+    qsizetype cut = bytes.size();
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: the lead is further back
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        if (length > back)
+            cut = bytes.size() - back;
+        break;
+    }
+    // Left out only where what comes before it reads as UTF-8; in an 8-bit text, those bytes are
+    // characters of their own.
+    if (cut < bytes.size() && DetectEncoding(bytes.first(cut)) != TextEncoding::EightBit)
+        return DecodeText(bytes.first(cut), eightBit);
+    return DecodeText(bytes, eightBit);
+}
+
 QString DecodeWindows1252(QByteArrayView bytes)
 {
     // 0x80 to 0x9F are the only bytes that differ from Latin-1.

@@ -26,6 +26,11 @@ using EightBitDecoder = std::function<QString(QByteArrayView)>;
 // valid UTF-8 go to the given 8-bit decoder.
 QString DecodeText(QByteArrayView bytes, const EightBitDecoder& eightBit);
 
+// The same for the first bytes of a longer file, cut anywhere: a character cut in two at the
+// end (a UTF-8 sequence, a UTF-16 unit or pair) is left out rather than shown broken, and the
+// bytes before it are read as they would be in the whole file.
+QString DecodeTextBeginning(QByteArrayView bytes, const EightBitDecoder& eightBit);
+
 // Windows-1252, the Western code page most such files come from. Its five unassigned bytes map
 // to the C1 controls of the same value, so that no byte is lost.
 QString DecodeWindows1252(QByteArrayView bytes);

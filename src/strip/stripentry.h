@@ -7,11 +7,15 @@
 
 #include "pick/pickhandover.h"
 
-/* What the user's key asked the strip to open at once. */
+/* What the user's key asked the strip to open at once; or, for `pastewren --copy` with no strip
+   running, what to copy with no strip ever shown, the program ending once it is on the
+   clipboard. */
 enum {
     PASTEWREN_OPEN_NOTHING = 0,
     PASTEWREN_OPEN_TEMPLATES = 1,
     PASTEWREN_OPEN_SNIPPETS = 2,
+    PASTEWREN_COPY_TEMPLATE = 3,
+    PASTEWREN_COPY_SNIPPET = 4,
 };
 
 /* What the program hands the strip it starts. */
@@ -29,9 +33,15 @@ typedef struct PastewrenStripStart {
     /* Nonzero when the program runs as the clipboard keeper if started under the keeper's name:
        where no keeper program is found, the strip starts its own program as the keeper. */
     int programIsKeeper;
+    /* PASTEWREN_COPY_...: the name of what to copy, in UTF-8, as the user gave it; and where the
+       strip writes, as one line of UTF-8 ended by a zero byte, why nothing was copied. */
+    const char* copyName;
+    char* problem;
+    int problemSize;
 } PastewrenStripStart;
 
-/* Shows the strip and returns, with the exit status, once it has closed (strip/entry.cpp). */
+/* Shows the strip and returns, with the exit status, once it has closed; or copies, and returns
+   0 once the text is on the clipboard, 1 when it copied nothing (strip/entry.cpp). */
 typedef int (*PastewrenRunStrip)(const PastewrenStripStart* start);
 
 #ifdef __cplusplus

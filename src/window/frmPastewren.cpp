@@ -1,5 +1,6 @@
 #include "window/frmPastewren.h"
 
+#include "app/namedcopy.h"
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
 #include "rules/entryname.h"
@@ -26,6 +27,7 @@ frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> li
       // Made after the controls: children go in the order they were made, and the controls
       // that show the lists go before them.
       m_templates(new TemplateList(*m_library, this)),
+      m_preview(new TemplatePreview(*m_library, this)),
       m_snippets(new SnippetList(*m_library, this)),
       m_commands(new StripCommands(*m_library, this)),
       m_entries(new EntryCommands(*m_library, this))
@@ -143,6 +145,30 @@ void frmPastewren::Form_PickSnippet()
     m_platform.EndKeyboardPick();
 }
 
+void frmPastewren::Form_CopyByName(LibraryReader::Folder folder, const QString& name,
+                                   std::function<bool()> stillAsked,
+                                   std::function<void(bool copied, const QString& why)> done)
+{
+    auto* copy =
+        new NamedCopy(std::make_unique<LibraryReader>(m_library->Access(), m_library->Patience()),
+                      folder, name, this);
+    connect(copy, &NamedCopy::copyReady, this, [this, copy, stillAsked, done](const QString& text) {
+        copy->deleteLater();
+        // Now or never: a program that has given up waiting sees its clipboard unchanged.
+        if (!stillAsked()) {
+            done(false, QString());
+            return;
+        }
+        PutOnClipboard(text);
+        done(true, QString());
+    });
+    connect(copy, &NamedCopy::notCopied, this, [copy, done](const QString& why) {
+        copy->deleteLater();
+        done(false, why);
+    });
+    copy->Start();
+}
+
 // ---- Template chooser and buttons ---------------------------------------------------------
 
 void frmPastewren::lstTemplates_Show()
@@ -161,6 +187,7 @@ void frmPastewren::lstTemplates_Pick(int position)
 
 void frmPastewren::lstTemplates_Close()
 {
+    m_preview->Show(-1);
     if (ui.cmbSelectionList->List()->ForPick())
         m_platform.EndKeyboardPick();
 }

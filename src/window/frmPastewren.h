@@ -6,6 +6,7 @@
 #include "app/stripcommands.h"
 #include "app/stripframe.h"
 #include "app/templatelist.h"
+#include "app/templatepreview.h"
 #include "window/popupmenu.h"
 #include "window/startatloginitem.h"
 #include "window/stripcontrols.h"
@@ -14,6 +15,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,6 +58,13 @@ public:
     // below the strip for the arrow keys, and the keyboard goes back to the program the user
     // types in when it closes.
     void Form_PickSnippet();
+    // Another program asked for a template or snippet by its name (pastewren --copy): it is
+    // found and read as it is for the list, on a reader of its own, and copied as Copy copies it,
+    // as long as `stillAsked` says the asking program still waits; `done` hears what became of
+    // it, with one line that says why where nothing was copied.
+    void Form_CopyByName(LibraryReader::Folder folder, const QString& name,
+                         std::function<bool()> stillAsked,
+                         std::function<void(bool copied, const QString& why)> done);
 
     // The template chooser, the list that drops from it, and the buttons.
     void RefreshTemplateList() { m_templates->Refresh(); }
@@ -65,6 +74,7 @@ public:
     void lstTemplates_Show();
     void lstTemplates_Pick(int position);
     void lstTemplates_Close();
+    void lstTemplates_Highlight(int position) { m_preview->Show(position); }
     void cmdCopy_Click();
     void cmdEnd_Click() { Exit(); }
 
@@ -84,6 +94,7 @@ public:
 
     LibraryReader& Library() { return *m_library; }
     TemplateList& Templates() { return *m_templates; }
+    TemplatePreview& Preview() { return *m_preview; }
     // None where the system offers no way to start the program at login.
     AutostartSwitch* StartAtLogin() { return m_startAtLogin->Switch(); }
 
@@ -121,6 +132,7 @@ private:
     StripMessages m_messages;
     StripFrame m_frame;
     TemplateList* m_templates;
+    TemplatePreview* m_preview;
     SnippetList* m_snippets;
     StripCommands* m_commands;
     EntryCommands* m_entries;

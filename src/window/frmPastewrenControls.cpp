@@ -33,6 +33,9 @@ void frmPastewren::ConnectControls()
     connect(list, &TemplateListPopup::aboutToShow, this, &frmPastewren::lstTemplates_Show);
     connect(list, &TemplateListPopup::accepted, this, &frmPastewren::lstTemplates_Pick);
     connect(list, &TemplateListPopup::closed, this, &frmPastewren::lstTemplates_Close);
+    connect(list, &TemplateListPopup::highlighted, this, &frmPastewren::lstTemplates_Highlight);
+    connect(m_preview, &TemplatePreview::changed, list,
+            [this, list] { list->ShowPreview(m_preview->Text(), m_preview->IsTemplateText()); });
     connect(ui.cmbSelectionList, &QComboBox::currentIndexChanged, this,
             &frmPastewren::cmbSelectionList_Click);
     connect(ui.cmbSelectionList, &TemplateChooser::dropDown, this,

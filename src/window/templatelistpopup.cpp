@@ -2,6 +2,7 @@
 
 #include "app/templatelist.h"
 #include "rules/listplace.h"
+#include "rules/previewtext.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -72,12 +73,25 @@ TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
     lstTemplates->setMouseTracking(true);
     lstTemplates->setModel(&list);
 
+    lblPreview = new QLabel(this);
+    lblPreview->setObjectName(QStringLiteral("lblPreview"));
+    // The template's own text, never read as rich text.
+    lblPreview->setTextFormat(Qt::PlainText);
+    lblPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblPreview->setContentsMargins(3, 2, 3, 2);
+    lblPreview->setFrameStyle(QFrame::NoFrame);
+    lblPreview->setAutoFillBackground(true);
+    lblPreview->setBackgroundRole(QPalette::AlternateBase);
+    lblPreview->setAccessibleName(tr("Preview of the highlighted template"));
+    lblPreview->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
     layout->addWidget(txtFind);
     layout->addWidget(lblNotice);
     layout->addWidget(lstTemplates);
+    layout->addWidget(lblPreview);
     setFocusProxy(txtFind);
 
     txtFind->installEventFilter(this);
@@ -93,6 +107,40 @@ TemplateListPopup::TemplateListPopup(TemplateList& list, QWidget* chooser)
         m_highlighted = position >= 0 ? m_list.Names().at(position) : QString();
     });
     connect(&list, &QAbstractItemModel::modelReset, this, &TemplateListPopup::OnListReset);
+    connect(lstTemplates->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (isVisible())
+                    emit highlighted(current.isValid() ? m_list.PositionAt(current.row()) : -1);
+            });
+}
+
+void TemplateListPopup::ShowPreview(const QString& text, bool isTemplateText)
+{
+    m_previewText = text;
+    m_previewIsText = isTemplateText;
+    FillPreview();
+}
+
+void TemplateListPopup::FillPreview()
+{
+    // Each line as far as the preview's width reaches; a screen reader reads them whole.
+    const QStringList lines =
+        m_previewIsText ? PreviewLines(m_previewText) : QStringList{m_previewText};
+    const QMargins margins = lblPreview->contentsMargins();
+    const int width =
+        std::max(1, m_chooser->width() - 2 * (frameWidth() + 1) - margins.left() - margins.right());
+    QStringList shown;
+    for (const QString& line : lines)
+        shown << lblPreview->fontMetrics().elidedText(line, Qt::ElideRight, width);
+    lblPreview->setText(shown.join(u'\n'));
+    lblPreview->setAccessibleDescription(lines.join(u'\n'));
+}
+
+int TemplateListPopup::PreviewHeight() const
+{
+    const QMargins margins = lblPreview->contentsMargins();
+    return kPreviewLines * lblPreview->fontMetrics().lineSpacing() + margins.top() +
+           margins.bottom();
 }
 
 void TemplateListPopup::ShowNotice()
@@ -127,6 +175,8 @@ void TemplateListPopup::ShowNow()
     txtFind->setFocus();
     const int chosen = m_list.RowOf(m_list.Position());
     Highlight(chosen >= 0 ? chosen : m_list.FirstNameRow());
+    // The highlight may be where it was when the list last closed: told all the same.
+    emit highlighted(m_list.PositionAt(HighlightedRow()));
 }
 
 int TemplateListPopup::HighlightedRow() const
@@ -139,6 +189,9 @@ void TemplateListPopup::Highlight(int row)
 {
     if (row < 0) {
         lstTemplates->setCurrentIndex(QModelIndex());
+        // A list reset drops the highlight without a word: the preview is told there is none.
+        if (isVisible())
+            emit highlighted(-1);
         return;
     }
     const QModelIndex index = m_list.index(row);
@@ -235,14 +288,19 @@ void TemplateListPopup::Place()
     // The notice takes the lines it needs at the list's width, and the layout no fewer.
     const int noticeHeight = notice ? lblNotice->heightForWidth(m_chooser->width() - margins) : 0;
     lblNotice->setMinimumHeight(noticeHeight);
+    // The preview below the names, while there are names to highlight.
+    lblPreview->setVisible(names > 0);
+    const int previewHeight = names > 0 ? PreviewHeight() : 0;
+    lblPreview->setFixedHeight(previewHeight);
     const int height = txtFind->sizeHint().height() + noticeHeight + rows * rowHeight +
-                       2 * lstTemplates->frameWidth() + margins;
+                       2 * lstTemplates->frameWidth() + previewHeight + margins;
     const QSize size(m_chooser->width(), height);
     const QRect chooser(m_chooser->mapToGlobal(QPoint(0, 0)), m_chooser->size());
     const QScreen* screen = m_chooser->screen();
     const QRect room =
         screen ? screen->availableGeometry() : chooser.united(QRect(chooser.bottomLeft(), size));
     setGeometry(QRect(PlaceList(chooser, size, room), size));
+    FillPreview();
 }
 
 } // namespace pastewren

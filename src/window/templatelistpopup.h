@@ -37,12 +37,20 @@ public:
     // wrapped over as many lines as it takes: a row of the list would cut it off.
     QLabel* lblNotice;
     QListView* lstTemplates;
+    // The highlighted template's beginning, as it will be pasted (see PreviewLines).
+    QLabel* lblPreview;
+
+    // Shows a template's beginning in the preview, or, when it is no template's text, what it
+    // says instead; nothing while it is being read.
+    void ShowPreview(const QString& text, bool isTemplateText);
 
 signals:
     // The list is about to appear on the screen.
     void aboutToShow();
     // The user picked the template at this position in the list's names.
     void accepted(int position);
+    // The highlight, while the list is open, is on the template at this position; -1 on none.
+    void highlighted(int position);
     void closed();
 
 protected:
@@ -57,6 +65,8 @@ private:
     void Accept(int row);
     void Highlight(int row);
     void Place();
+    void FillPreview();
+    int PreviewHeight() const;
 
     TemplateList& m_list;
     QWidget* m_chooser;
@@ -65,6 +75,9 @@ private:
     // The name highlighted before a new listing came: kept highlighted if still there.
     QString m_highlighted;
     bool m_typing = false;
+    // What the preview shows, before it is cut to its width.
+    QString m_previewText;
+    bool m_previewIsText = false;
 };
 
 } // namespace pastewren

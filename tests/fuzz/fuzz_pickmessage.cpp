@@ -1,7 +1,8 @@
 // What a client of the strip's pick channel sends, as the strip reads it: any bytes, arriving in
-// any slices. Only a request, whole and alone, is taken, and it reads back as it was written;
-// whatever could still become one waits, and everything else is given up before the strip has
-// read more than a request's length.
+// any slices. Only a request, whole and alone, is taken (to open, or to copy a name), and it
+// reads back as it was written; whatever could still become one waits, and everything else is
+// given up before the strip has read more than a request's length. The same bytes read as the
+// strip's last answer to a copy read back as they were written, or not at all.
 // The first byte chooses where the bytes are cut into slices.
 #include "fuzzcheck.h"
 #include "pick/pickmessage.h"
@@ -32,8 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A request reads back as it was written; and read in slices, it is taken exactly when
     // what was sent, read whole, is a request.
-    if (reading == pickmessage::Reading::Complete)
-        FUZZ_EXPECT(received == pickmessage::Encode(request.target, request.sentMs));
+    if (reading == pickmessage::Reading::Complete) {
+        FUZZ_EXPECT(received == (request.copyName.empty()
+                                     ? pickmessage::Encode(request.target, request.sentMs)
+                                     : pickmessage::EncodeCopy(request.target, request.sentMs,
+                                                               request.copyName)));
+        FUZZ_EXPECT(request.copyName.size() <= pickmessage::kLongestName);
+        FUZZ_EXPECT(request.copyName.find('\0') == std::string::npos);
+    }
+    if (const auto outcome = pickmessage::DecodeOutcome(sent)) {
+        FUZZ_EXPECT(outcome->why.find('\n') == std::string::npos);
+        if (outcome->why.find('\r') == std::string::npos &&
+            sent.size() <= pickmessage::kLongestOutcome)
+            FUZZ_EXPECT(pickmessage::EncodeOutcome(*outcome) == sent);
+    }
     FUZZ_EXPECT((pickmessage::Decode(sent, nullptr) == pickmessage::Reading::Complete) ==
                 (reading == pickmessage::Reading::Complete && received == sent));
     if (reading != pickmessage::Reading::Garbage)

@@ -28,6 +28,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -111,6 +112,12 @@ private slots:
 
     void decode_data();
     void decode();
+    void decodeCopy_data();
+    void decodeCopy();
+    void copyOutcomes_data();
+    void copyOutcomes();
+    void copyRequestIsAnsweredWithItsOutcome_data();
+    void copyRequestIsAnsweredWithItsOutcome();
     void tooLate_data();
     void tooLate();
     void channelNames();
@@ -289,7 +296,7 @@ void TestPickChannel::decode()
 
     const std::string_view bytes(received.constData(), std::size_t(received.size()));
     pickmessage::Request decoded{
-        target == PickTarget::Templates ? PickTarget::Snippets : PickTarget::Templates, 42};
+        target == PickTarget::Templates ? PickTarget::Snippets : PickTarget::Templates, 42, {}};
     QCOMPARE(pickmessage::Decode(bytes, &decoded), reading);
     if (reading == pickmessage::Reading::Complete) {
         QCOMPARE(decoded.target, target);
@@ -300,6 +307,188 @@ void TestPickChannel::decode()
     for (std::size_t cut = 0; cut < bytes.size() && reading != pickmessage::Reading::Garbage; ++cut)
         QCOMPARE(pickmessage::Decode(bytes.substr(0, cut), nullptr),
                  pickmessage::Reading::Incomplete);
+}
+
+void TestPickChannel::decodeCopy_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<pickmessage::Reading>("reading");
+    QTest::addColumn<PickTarget>("target");
+    QTest::addColumn<QByteArray>("name");
+
+    using R = pickmessage::Reading;
+    const auto templates = PickTarget::Templates;
+    const auto snippets = PickTarget::Snippets;
+    const QByteArray longest(int(pickmessage::kLongestName), 'n');
+    const auto sent = [](PickTarget target, const QByteArray& name) {
+        return QByteArray::fromStdString(
+            pickmessage::EncodeCopy(target, 5, std::string_view(name.constData(), name.size())));
+    };
+
+    QTest::newRow("a template") << QByteArray("pastewren-pick/2 copy-template 12 6 Refund\n")
+                                << R::Complete << templates << QByteArray("Refund");
+    QTest::newRow("a snippet in a group")
+        << QByteArray("pastewren-pick/2 copy-snippet 1 9 Sig/Short\n") << R::Complete << snippets
+        << QByteArray("Sig/Short");
+    QTest::newRow("as sent, a name of spaces and line feeds")
+        << sent(templates, " a\nb \n") << R::Complete << templates << QByteArray(" a\nb \n");
+    QTest::newRow("as sent, UTF-8")
+        << sent(snippets, "Grüße") << R::Complete << snippets << QByteArray("Grüße");
+    QTest::newRow("as sent, the longest name")
+        << sent(templates, longest) << R::Complete << templates << longest;
+
+    QTest::newRow("all but the name's length") << QByteArray("pastewren-pick/2 copy-template 12 ")
+                                               << R::Incomplete << templates << QByteArray();
+    QTest::newRow("part of the name") << QByteArray("pastewren-pick/2 copy-template 12 6 Ref")
+                                      << R::Incomplete << templates << QByteArray();
+    QTest::newRow("all but the line feed")
+        << QByteArray("pastewren-pick/2 copy-template 12 6 Refund") << R::Incomplete << templates
+        << QByteArray();
+
+    QTest::newRow("no name") << QByteArray("pastewren-pick/2 copy-template 12\n") << R::Garbage
+                             << templates << QByteArray();
+    QTest::newRow("an empty name") << QByteArray("pastewren-pick/2 copy-template 12 0 \n")
+                                   << R::Garbage << templates << QByteArray();
+    QTest::newRow("a name longer than any")
+        << QByteArray("pastewren-pick/2 copy-template 12 4097 ") + QByteArray(4097, 'n') + "\n"
+        << R::Garbage << templates << QByteArray();
+    QTest::newRow("a name shorter than said")
+        << QByteArray("pastewren-pick/2 copy-template 12 3 Refund\n") << R::Garbage << templates
+        << QByteArray();
+    QTest::newRow("a zero byte in the name")
+        << QByteArray("pastewren-pick/2 copy-template 12 3 a\0b\n", 40) << R::Garbage << templates
+        << QByteArray();
+    QTest::newRow("a length with a leading zero")
+        << QByteArray("pastewren-pick/2 copy-template 12 06 Refund\n") << R::Garbage << templates
+        << QByteArray();
+    QTest::newRow("a length past any number")
+        << QByteArray("pastewren-pick/2 copy-template 12 ") + QByteArray(30, '9') << R::Garbage
+        << templates << QByteArray();
+    QTest::newRow("two spaces") << QByteArray("pastewren-pick/2 copy-template 12  6 Refund\n")
+                                << R::Garbage << templates << QByteArray();
+    QTest::newRow("a name after a request to open")
+        << QByteArray("pastewren-pick/2 templates 12 6 Refund\n") << R::Garbage << templates
+        << QByteArray();
+    QTest::newRow("more after the request") << QByteArray("pastewren-pick/2 copy-snippet 1 1 a\nx")
+                                            << R::Garbage << snippets << QByteArray();
+}
+
+void TestPickChannel::decodeCopy()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(pickmessage::Reading, reading);
+    QFETCH(PickTarget, target);
+    QFETCH(QByteArray, name);
+
+    const std::string_view bytes(received.constData(), std::size_t(received.size()));
+    pickmessage::Request decoded;
+    QCOMPARE(pickmessage::Decode(bytes, &decoded), reading);
+    if (reading == pickmessage::Reading::Complete) {
+        QCOMPARE(decoded.target, target);
+        QCOMPARE(QByteArray::fromStdString(decoded.copyName), name);
+        QVERIFY(bytes.size() < pickmessage::kLongestRequest);
+    }
+    for (std::size_t cut = 0; cut < bytes.size() && reading != pickmessage::Reading::Garbage; ++cut)
+        QCOMPARE(pickmessage::Decode(bytes.substr(0, cut), nullptr),
+                 pickmessage::Reading::Incomplete);
+}
+
+void TestPickChannel::copyOutcomes_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QByteArray>("why");
+
+    QTest::newRow("copied") << QByteArray("copied\n") << true << true << QByteArray();
+    QTest::newRow("not copied") << QByteArray("not-copied No template is named \"x\".\n") << true
+                                << false << QByteArray("No template is named \"x\".");
+    QTest::newRow("cut short") << QByteArray("not-copied No templ") << false << false
+                               << QByteArray();
+    QTest::newRow("closed unanswered") << QByteArray() << false << false << QByteArray();
+    QTest::newRow("something else") << QByteArray("taken\n") << false << false << QByteArray();
+    QTest::newRow("two lines") << QByteArray("copied\ncopied\n") << false << false << QByteArray();
+}
+
+void TestPickChannel::copyOutcomes()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, read);
+    QFETCH(bool, copied);
+    QFETCH(QByteArray, why);
+
+    const auto outcome =
+        pickmessage::DecodeOutcome(std::string_view(answer.constData(), answer.size()));
+    QCOMPARE(outcome.has_value(), read);
+    if (!outcome)
+        return;
+    QCOMPARE(outcome->copied, copied);
+    QCOMPARE(QByteArray::fromStdString(outcome->why), why);
+    // What the strip sends reads back the same.
+    QCOMPARE(pickmessage::DecodeOutcome(pickmessage::EncodeOutcome(*outcome))->why, outcome->why);
+}
+
+void TestPickChannel::copyRequestIsAnsweredWithItsOutcome_data()
+{
+    QTest::addColumn<QString>("how"); // answered, dropped, or a long reason with line breaks
+    QTest::addColumn<PickDelivery>("delivery");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("copied") << "copied" << PickDelivery::Taken << true << "";
+    QTest::newRow("not copied") << "not copied" << PickDelivery::Taken << false
+                                << "No template is named";
+    QTest::newRow("a reason too long for a line")
+        << "long" << PickDelivery::Taken << false << "Grüße";
+    QTest::newRow("the strip lets go unanswered")
+        << "dropped" << PickDelivery::Failed << false << "ended before it had copied";
+}
+
+void TestPickChannel::copyRequestIsAnsweredWithItsOutcome()
+{
+    QFETCH(QString, how);
+    QFETCH(PickDelivery, delivery);
+    QFETCH(bool, copied);
+    QFETCH(QString, said);
+
+    auto listener = Listen();
+    QVERIFY(listener);
+    QString asked;
+    bool stillAsked = false;
+    connect(listener.get(), &PickListener::copyRequested, this,
+            [&](PickTarget target, const QString& name, PickReply* reply) {
+                QCOMPARE(target, PickTarget::Snippets);
+                asked = name;
+                stillAsked = reply->StillAsked();
+                if (how == "copied")
+                    reply->Answer({true, {}});
+                else if (how == "not copied")
+                    reply->Answer({false, "No template is named \"Grüße\"."});
+                else if (how == "long")
+                    reply->Answer({false, "Grüße\n" + std::string(20'000, 'x')});
+                else
+                    delete reply;
+            });
+    const std::string name = "Support/Grüße";
+    auto delivering = std::async(std::launch::async, [&] {
+        std::string problem;
+        pickmessage::CopyOutcome outcome;
+        const PickDelivery result = DeliverCopyRequest(kProgramFolder, PickTarget::Snippets, name,
+                                                       5000, &problem, &outcome);
+        return std::make_tuple(result, outcome, QString::fromStdString(problem));
+    });
+    while (delivering.wait_for(1ms) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    const auto [result, outcome, problem] = delivering.get();
+    QCOMPARE(result, delivery);
+    QCOMPARE(asked, QString::fromStdString(name));
+    QVERIFY(stillAsked);
+    QCOMPARE(outcome.copied, copied);
+    const QString told =
+        result == PickDelivery::Taken ? QString::fromStdString(outcome.why) : problem;
+    QVERIFY2(told.contains(said), qPrintable(told));
+    QVERIFY(!told.contains(u'\n'));
+    QVERIFY(told.toUtf8().size() < qsizetype(pickmessage::kLongestOutcome));
 }
 
 void TestPickChannel::tooLate_data()
@@ -324,7 +513,7 @@ void TestPickChannel::tooLate()
     QFETCH(quint64, sentMs);
     QFETCH(quint64, nowMs);
     QFETCH(bool, late);
-    QCOMPARE(pickmessage::TooLate({PickTarget::Templates, sentMs}, nowMs), late);
+    QCOMPARE(pickmessage::TooLate({PickTarget::Templates, sentMs, {}}, nowMs), late);
 }
 
 void TestPickChannel::channelNames()
@@ -586,6 +775,14 @@ void TestPickChannel::actsOnlyOnWhatItCanActOnNow_data()
     QTest::newRow("sent over a second ago") << at(qint64(pickmessage::kLatestMs) + 500) << true
                                             << QByteArray(pickmessage::kLate.data());
     QTest::newRow("fresh, but its sender has gone") << at(0) << false << QByteArray();
+    const auto copyAt = [](qint64 agoMs) {
+        return QByteArray::fromStdString(pickmessage::EncodeCopy(
+            PickTarget::Templates, pickmessage::SentNow() - std::uint64_t(agoMs), "Refund"));
+    };
+    // Taken, and with no copy to answer for it, closed unanswered.
+    QTest::newRow("a copy, fresh") << copyAt(0) << true << QByteArray(pickmessage::kTaken.data());
+    QTest::newRow("a copy sent over a second ago") << copyAt(qint64(pickmessage::kLatestMs) + 500)
+                                                   << true << QByteArray(pickmessage::kLate.data());
 
     // Garbage is dropped unanswered.
     QTest::newRow("another program's words")
@@ -610,6 +807,13 @@ void TestPickChannel::actsOnlyOnWhatItCanActOnNow()
     auto listener = Listen();
     QVERIFY(listener);
     QSignalSpy requests(listener.get(), &PickListener::requested);
+    // A copy taken, answered by nobody: the asking end hears it copied nothing.
+    int copies = 0;
+    connect(listener.get(), &PickListener::copyRequested, this,
+            [&copies](PickTarget, const QString&, PickReply* reply) {
+                ++copies;
+                delete reply;
+            });
     {
         RawClient client(SocketPath());
         QVERIFY(client.Connected());
@@ -621,10 +825,10 @@ void TestPickChannel::actsOnlyOnWhatItCanActOnNow()
     }
     QTest::qWait(50);
     const int taken = answer == pickmessage::kTaken.data() ? 1 : 0;
-    QCOMPARE(requests.size(), taken);
+    QCOMPARE(requests.size() + copies, taken);
     // What it dropped leaves it listening.
     QCOMPARE(Deliver(PickTarget::Templates), PickDelivery::Taken);
-    QTRY_COMPARE(requests.size(), taken + 1);
+    QTRY_COMPARE(requests.size() + copies, taken + 1);
 }
 
 void TestPickChannel::stalledClientsDoNotHoldUpTheNext_data()

@@ -14,6 +14,8 @@ class TestCommandLine : public QObject {
 private slots:
     void read_data();
     void read();
+    void copyByName_data();
+    void copyByName();
     void versionIsTheBuildsOwn();
     void usageNamesEveryOption();
 };
@@ -119,6 +121,82 @@ void TestCommandLine::read()
     }
 }
 
+void TestCommandLine::copyByName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandAction>("action");
+    // The name to copy, or for a wrong usage what the one-line message must name.
+    QTest::addColumn<QString>("expected");
+
+    const auto copy = CommandAction::CopyTemplate;
+    const auto snippet = CommandAction::CopySnippet;
+    const auto wrong = CommandAction::WrongUsage;
+    const QString longest(int(kLongestCopyName), u'a');
+
+    QTest::newRow("--copy NAME") << QStringList{"--copy", "Refund"} << copy << "Refund";
+    QTest::newRow("--copy GROUP/NAME")
+        << QStringList{"--copy", "Support/EU/Refund"} << copy << "Support/EU/Refund";
+    QTest::newRow("--copy=NAME") << QStringList{"--copy=Dear Sir"} << copy << "Dear Sir";
+    QTest::newRow("a name that looks like an option")
+        << QStringList{"--copy", "--draft"} << copy << "--draft";
+    QTest::newRow("a name with '='") << QStringList{"--copy=a=b"} << copy << "a=b";
+    QTest::newRow("non-ASCII name") << QStringList{"--copy", "Grüße"} << copy << "Grüße";
+    QTest::newRow("the longest name") << QStringList{"--copy", longest} << copy << longest;
+    QTest::newRow("--copy-snippet NAME")
+        << QStringList{"--copy-snippet", "Signature"} << snippet << "Signature";
+    QTest::newRow("--copy-snippet=NAME")
+        << QStringList{"--copy-snippet=Sig/Short"} << snippet << "Sig/Short";
+    QTest::newRow("the same --copy twice") << QStringList{"--copy", "A", "--copy=A"} << copy << "A";
+    QTest::newRow("--help wins over --copy")
+        << QStringList{"--copy", "A", "--help"} << CommandAction::ShowHelp << "";
+
+    QTest::newRow("--copy without a name") << QStringList{"--copy"} << wrong << "'--copy' needs";
+    QTest::newRow("--copy-snippet without a name")
+        << QStringList{"--copy-snippet"} << wrong << "'--copy-snippet' needs";
+    QTest::newRow("--copy with an empty name")
+        << QStringList{"--copy", ""} << wrong << "'--copy' needs";
+    QTest::newRow("--copy= with an empty name")
+        << QStringList{"--copy="} << wrong << "'--copy' needs";
+    QTest::newRow("a name too long")
+        << QStringList{"--copy", longest + u'a'} << wrong << "'--copy'";
+    QTest::newRow("two names") << QStringList{"--copy", "A", "--copy", "B"} << wrong
+                               << "'--copy' copies one text";
+    QTest::newRow("a template and a snippet")
+        << QStringList{"--copy", "A", "--copy-snippet", "A"} << wrong << "copies one text";
+    QTest::newRow("--copy with --pick")
+        << QStringList{"--pick", "--copy", "A"} << wrong << "'--pick' cannot";
+    QTest::newRow("--copy-snippet with --snippets")
+        << QStringList{"--copy-snippet", "A", "--snippets"} << wrong << "'--snippets' cannot";
+    QTest::newRow("--copy with a session")
+        << QStringList{"--copy", "A", "-session", "1"} << wrong << "'-session' cannot";
+    QTest::newRow("a stray argument after the name")
+        << QStringList{"--copy", "A", "B"} << wrong << "'B'";
+    QTest::newRow("an option of a like name")
+        << QStringList{"--copying", "A"} << wrong << "'--copying'";
+}
+
+void TestCommandLine::copyByName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandAction, action);
+    QFETCH(QString, expected);
+
+    std::vector<std::string> utf8;
+    for (const QString& argument : arguments)
+        utf8.push_back(argument.toStdString());
+    const CommandLine line = ReadCommandLine({utf8.begin(), utf8.end()});
+    QCOMPARE(line.action, action);
+    const QString problem = QString::fromStdString(line.problem);
+    if (action == CommandAction::WrongUsage) {
+        QVERIFY2(problem.contains(expected), qPrintable(problem));
+        QVERIFY(!problem.contains(u'\n'));
+    } else {
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(QString::fromStdString(line.copyName),
+                 action == CommandAction::ShowHelp ? QString() : expected);
+    }
+}
+
 void TestCommandLine::versionIsTheBuildsOwn()
 {
     QCOMPARE(QString::fromStdString(VersionText()),
@@ -130,7 +208,8 @@ void TestCommandLine::usageNamesEveryOption()
     const QString usage = QString::fromUtf8(UsageText().data(), qsizetype(UsageText().size()));
     QVERIFY(usage.startsWith(QStringLiteral("Usage: pastewren ")));
     QVERIFY(usage.endsWith(u'\n'));
-    for (const char* option : {"--pick", "--snippets", "--help", "--version"})
+    for (const char* option :
+         {"--pick", "--snippets", "--copy NAME", "--copy-snippet NAME", "--help", "--version"})
         QVERIFY2(usage.contains(QLatin1String(option)), option);
     for (const QString& line : usage.split(u'\n'))
         QVERIFY2(line.size() <= 80, qPrintable(line)); // a terminal's width

@@ -68,6 +68,7 @@ void EditDocument(QWidget*, const QString& path, std::function<void()> failed)
 class SystemSound::State {
 public:
     void Beep() { QApplication::beep(); }
+    void Finish() {}
 };
 
 SystemSound::SystemSound() : m_state(std::make_unique<State>()) {}
@@ -82,6 +83,11 @@ void SystemSound::Beep()
 QString ClipboardText()
 {
     return QGuiApplication::clipboard()->text();
+}
+
+void SystemSound::Finish()
+{
+    m_state->Finish();
 }
 
 } // namespace pastewren::native

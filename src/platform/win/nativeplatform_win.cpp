@@ -89,6 +89,8 @@ void EditDocument(QWidget* owner, const QString& path, std::function<void()> fai
 class SystemSound::State {
 public:
     void Beep() { MessageBeep(MB_OK); }
+    // MessageBeep plays on its own, whatever the program does next.
+    void Finish() {}
 };
 
 SystemSound::SystemSound() : m_state(std::make_unique<State>()) {}
@@ -122,6 +124,11 @@ QString ClipboardText()
     }
     CloseClipboard();
     return text;
+}
+
+void SystemSound::Finish()
+{
+    m_state->Finish();
 }
 
 } // namespace pastewren::native

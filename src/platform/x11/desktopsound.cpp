@@ -1,5 +1,6 @@
 #include "platform/x11/desktopsound.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <canberra.h>
@@ -77,6 +78,7 @@ struct DesktopSound::Player {
     std::mutex mutex;
     std::condition_variable changed;
     bool requested = false; // beeps asked for while one plays sound as one
+    bool busy = false;      // a beep is being handed to the sound server
     std::string theme;      // the sound theme of the latest beep asked for
     bool stopping = false;
     bool stopped = false;
@@ -98,6 +100,7 @@ void DesktopSound::Player::Run()
         if (stopping)
             break;
         requested = false;
+        busy = true;
         const std::string chosenTheme = theme;
         lock.unlock();
         const bool played = Play(chosenTheme);
@@ -106,6 +109,8 @@ void DesktopSound::Player::Run()
         lock.lock();
         if (!played && !stopping)
             RingFallback();
+        busy = false;
+        changed.notify_all();
     }
     lock.unlock();
 
@@ -206,6 +211,19 @@ void DesktopSound::Beep()
     if (!m_thread.joinable())
         m_thread = std::thread([player = m_player] { player->Run(); });
     m_player->changed.notify_one();
+}
+
+void DesktopSound::Finish(std::chrono::milliseconds most)
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::unique_lock lock(m_player->mutex);
+        m_player->changed.wait_for(lock, most,
+                                   [this] { return !m_player->requested && !m_player->busy; });
+    }
+    // A fallback is queued to this thread by then.
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace pastewren::native

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ public:
     DesktopSound& operator=(const DesktopSound&) = delete;
 
     void Beep();
+    // Returns once every beep asked for has been handed to the sound server, or its fallback
+    // run, or the time is up: for a program that ends right after its beep.
+    void Finish(std::chrono::milliseconds most);
 
 private:
     struct Player;

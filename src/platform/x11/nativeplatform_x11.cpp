@@ -387,6 +387,7 @@ void EditDocument(QWidget*, const QString& path, std::function<void()> failed)
 class SystemSound::State {
 public:
     void Beep() { m_sound.Beep(); }
+    void Finish() { m_sound.Finish(std::chrono::seconds(1)); }
 
 private:
     DesktopSound m_sound{[] { QApplication::beep(); }, SoundThemeName};
@@ -404,6 +405,11 @@ void SystemSound::Beep()
 QString ClipboardText()
 {
     return QGuiApplication::clipboard()->text();
+}
+
+void SystemSound::Finish()
+{
+    m_state->Finish();
 }
 
 } // namespace pastewren::native

@@ -112,9 +112,11 @@ void TestLanguages::englishWhereNoneMatches()
     QFETCH(QString, locale);
     QCOMPARE(InstallTranslations(QLocale(locale)), QString());
     const Shown shown = WhatTheStripShows();
-    QCOMPARE(shown.menu, QStringList({"S&nippets", "&Snippets Folder", "&Template Folder",
-                                      "Pastewren &Help", "&About", "Visit &Website",
-                                      "&Email Author", "Start at &Login", "E&xit", "Not Set"}));
+    QCOMPARE(shown.menu,
+             QStringList({"S&nippets", "&Snippets Folder", "&Template Folder",
+                          "New Te&mplate from Clipboard\u2026", "New Sni&ppet from Clipboard\u2026",
+                          "Ed&it Template", "Pastewren &Help", "&About", "Visit &Website",
+                          "&Email Author", "Start at &Login", "E&xit", "Not Set"}));
     QCOMPARE(shown.question, QString("Are you sure you wish to exit?"));
     QCOMPARE(shown.title, QString("Are you sure?"));
     QCOMPARE(shown.yes, QString("&Yes"));

@@ -1,5 +1,6 @@
 #include "launcher/launch.h"
 
+#include "launcher/arguments.h"
 #include "launcher/console.h"
 #include "launcher/findstrip.h"
 #include "launcher/keeperstart.h"
@@ -97,8 +98,9 @@ int Launch(int argc, char** argv)
     if (const std::optional<int> status = RunAsKeeper(argc, argv))
         return *status;
     // None of the command line's answers needs a display, or the toolkit.
+    const std::vector<std::string> arguments = native::ProgramArguments(argc, argv);
     const CommandLine command =
-        ReadCommandLine(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
+        ReadCommandLine(std::vector<std::string_view>(arguments.begin(), arguments.end()));
     switch (command.action) {
     case CommandAction::ShowHelp:
         Say(stdout, UsageText());

@@ -237,13 +237,22 @@ void PickListener::Native::Advance(Instance& instance)
             // a new instance takes its place here.
             auto native = std::make_unique<PickReply::Native>();
             native->pipe = std::move(instance.pipe);
-            std::shared_ptr<PickReply> reply(new PickReply(std::move(native)));
+            auto* reply = new PickReply(std::move(native), owner);
             QMetaObject::invokeMethod(
                 owner,
                 [owner = owner, target = request.target,
                  name =
                      QString::fromUtf8(request.copyName.data(), qsizetype(request.copyName.size())),
-                 reply = std::move(reply)] { emit owner->copyRequested(target, name, reply); },
+                 reply = QPointer<PickReply>(reply)] {
+                    if (!reply)
+                        return;
+                    // Nobody to copy: the asking end hears at once that nothing was.
+                    if (!owner->isSignalConnected(
+                            QMetaMethod::fromSignal(&PickListener::copyRequested)))
+                        delete reply.data();
+                    else
+                        emit owner->copyRequested(target, name, reply.data());
+                },
                 Qt::QueuedConnection);
             const HANDLE fresh = identity.NewInstance(false);
             if (fresh != INVALID_HANDLE_VALUE) {

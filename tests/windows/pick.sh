@@ -81,6 +81,17 @@ sleep 0.3
 expect_windows_clipboard "$greeting" "Escape, Escape closes the list and copies nothing"
 expect_notepad_back "after Escape"
 
+# A template copied by name through the running strip; a name that matches nothing copies
+# nothing and ends with 1.
+copy_by_name() { "$WINE64" "$PROGRAM_DIR/pastewren.exe" --copy "$1" 2>"$E2E_WORK/copy.err"; }
+copy_by_name "invoice REMINDER" || fail "--copy through the strip failed: $(cat "$E2E_WORK/copy.err")"
+expect_windows_clipboard "$T/Invoice reminder.txt" "--copy NAME copies the template through the running strip"
+rc=0
+copy_by_name "no such template" || rc=$?
+[ "$rc" = 1 ] && grep -q 'No template is named' "$E2E_WORK/copy.err" ||
+    fail "--copy of an unknown name ended with $rc: $(cat "$E2E_WORK/copy.err")"
+expect_windows_clipboard "$T/Invoice reminder.txt" "--copy of an unknown name ends with 1 and copies nothing"
+
 # With no strip running, --pick starts one with its list open.
 answer_exit y
 expect_exit 0
@@ -96,3 +107,9 @@ wait_menus_closed
 expect_windows_clipboard "$T/Meeting notes.txt" "--pick with no strip running starts one, its list open"
 answer_exit y
 expect_exit 0
+
+# With no strip running, --copy copies by itself, shows no window, and the text stays.
+copy_by_name "Gr"$'\xc3\xbc\xc3\x9f'"e aus K"$'\xc3\xb6'"ln" ||
+    fail "--copy with no strip failed: $(cat "$E2E_WORK/copy.err")"
+[ "$(count_visible)" = 0 ] || fail "--copy with no strip showed a window"
+expect_windows_clipboard "$greeting" "--copy NAME with no strip running copies by itself, with no window"

@@ -24,11 +24,16 @@ QTemporaryDir& Scratch()
     return scratch;
 }
 
-void MakeFiles(const QString& folder, int count)
+void MakeFiles(const QString& folder, int count, int groups = 0)
 {
     QDir().mkpath(folder);
-    const QByteArray base = QFile::encodeName(folder) + '/';
+    for (int group = 0; group < groups; ++group)
+        QDir(folder).mkdir(QStringLiteral("group %1").arg(group, 4, 10, QLatin1Char('0')));
     for (int i = 0; i < count; ++i) {
+        const QByteArray base =
+            QFile::encodeName(folder) + '/' +
+            (groups ? "group " + QByteArray::number(i % groups).rightJustified(4, '0') + '/'
+                    : QByteArray());
         // Names in no particular order, of mixed case, one in ten of another kind.
         const QByteArray number = QByteArray::number((i * 7919) % count).rightJustified(6, '0');
         const QByteArray name = i % 10 == 0  ? "Draft " + number + ".doc"
@@ -59,6 +64,18 @@ QString LibraryWithFiles(int count)
     MakeFiles(root + QStringLiteral("/Templates"), count);
     MakeFiles(root + QStringLiteral("/Snippets"), count);
     return made[count] = root;
+}
+
+QString LibraryWithFilesInGroups(int count, int groups)
+{
+    static std::map<std::pair<int, int>, QString> made;
+    if (auto found = made.find({count, groups}); found != made.end())
+        return found->second;
+    const QString root =
+        Scratch().filePath(QStringLiteral("library-%1-in-%2-groups").arg(count).arg(groups));
+    MakeFiles(root + QStringLiteral("/Templates"), count, groups);
+    MakeFiles(root + QStringLiteral("/Snippets"), count, groups);
+    return made[{count, groups}] = root;
 }
 
 QString TextFileOfSize(qsizetype bytes)

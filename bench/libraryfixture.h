@@ -23,6 +23,10 @@ void WaitForLibrary(frmPastewren& strip);
 // of them text files, made once per count and kept for the whole run.
 QString LibraryWithFiles(int count);
 
+// The same library, its files spread over `groups` sub-folders of Templates and Snippets alike
+// ("group 0000" ...), made once per count and kept for the whole run.
+QString LibraryWithFilesInGroups(int count, int groups);
+
 // A file of the given size in UTF-8, lines of mixed text with accented letters, made once.
 QString TextFileOfSize(qsizetype bytes);
 

@@ -1,5 +1,6 @@
-// Listing the library: the template list as it is refreshed when the user opens it, and the
-// snippet menu as it is rebuilt at every right press, beside plain readdir and sort.
+// Listing the library: the template list as it is refreshed when the user opens it (also with
+// its templates in groups), and the snippet menu as it is rebuilt at every right press, beside
+// plain readdir and sort.
 #include "floors.h"
 #include "libraryfixture.h"
 #include "quietplatform.h"
@@ -32,6 +33,20 @@ void TemplateRefresh(benchmark::State& state)
     }
 }
 
+// The same count of templates in 1,000 groups: a folder listed for each.
+void TemplateRefreshInGroups(benchmark::State& state)
+{
+    const QString root = LibraryWithFilesInGroups(int(state.range(0)), 1000);
+    QuietPlatform platform;
+    frmPastewren strip(platform, LibraryAt(root));
+    strip.Form_Load();
+    WaitForLibrary(strip);
+    for (auto _ : state) {
+        strip.RefreshTemplateList();
+        WaitForLibrary(strip);
+    }
+}
+
 void SnippetMenuRebuild(benchmark::State& state)
 {
     const QString root = LibraryWithFiles(int(state.range(0)));
@@ -50,4 +65,5 @@ void SnippetMenuRebuild(benchmark::State& state)
 
 BENCHMARK(ListingFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TemplateRefresh)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TemplateRefreshInGroups)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SnippetMenuRebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

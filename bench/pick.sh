@@ -4,13 +4,18 @@
 # - `pastewren --pick` to the running strip until its list is mapped, beside a click on the
 #   list's button until the same list is mapped (10 templates);
 # - the whole pick, from `pastewren --pick` to a typed word, Enter and the template on the
-#   clipboard as another program reads it, with 100,000 templates beside 100.
+#   clipboard as another program reads it, with 100,000 templates beside 100, and with the same
+#   100,000 in 1,000 groups (sub-folders) beside them in one folder.
 # Usage: bench/pick.sh BUILD_DIR      (a build with the benchmarks: build/tests)
+# PICK_CASES names the measurements to take, by their names below (all of them unless set):
+# PICK_CASES="pick_whole_100k pick_whole_100k_groups" bench/pick.sh build/tests
 # Prints one line per measurement: "name median-ms".
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: bench/pick.sh BUILD_DIR}" && pwd)
 runs=${RUNS:-5}
+# Read before the desktop's own environment is set up, which keeps no such name.
+cases=${PICK_CASES:-pick_click_10 pick_key_10 pick_whole_100 pick_whole_100k pick_whole_100k_groups}
 export PASTEWREN_BINARY=$build/pastewren
 mapwatch=$build/bench/mapwatch
 source "$here/../tests/e2e/desktop.sh"
@@ -40,6 +45,20 @@ start_timed_strip() {
     xdotool key Escape
     wait_menus_closed
     sleep 0.3
+}
+
+# The same templates as library 100000, in groups of 100 in 1,000 sub-folders, "Dear customer"
+# in one of them.
+library_in_groups() {
+    local dir=$E2E_WORK/lib-groups-$1
+    mkdir -p "$dir/Templates"
+    copy_program "$dir"
+    cp "$build/pastewren-clipboard-keeper" "$dir/"
+    (cd "$dir/Templates" && seq -w 0 999 | sed 's/^/group /' | xargs -d '\n' mkdir &&
+        seq -w 1 "$(($1 - 1))" | awk '{ printf "group %03d/%s.txt\n", $1 % 1000, $1 }' |
+        xargs -d '\n' touch)
+    printf 'Dear customer,\r\n' >"$dir/Templates/group 500/Dear customer.txt"
+    echo "$dir"
 }
 
 stop() {
@@ -102,19 +121,24 @@ whole_pick_time() {
     # No time: the median is taken over the runs that copied.
 }
 
-ten=$(library 10)
-hundred=$(library 100)
-hundredk=$(library 100000)
+wanted() { [[ " $cases " == *" $1 "* ]]; }
+if wanted pick_click_10 || wanted pick_key_10; then ten=$(library 10); fi
+if wanted pick_whole_100; then hundred=$(library 100); fi
+if wanted pick_whole_100k; then hundredk=$(library 100000); fi
+if wanted pick_whole_100k_groups; then hundredk_groups=$(library_in_groups 100000); fi
 
 declare -A samples
 sample() { samples[$1]+="$2 "; }
 for ((run = 0; run < runs; run++)); do
-    sample pick_click_10 "$(click_time "$ten")"
-    sample pick_key_10 "$(pick_time "$ten")"
-    sample pick_whole_100 "$(whole_pick_time "$hundred")"
-    sample pick_whole_100k "$(whole_pick_time "$hundredk")"
+    if wanted pick_click_10; then sample pick_click_10 "$(click_time "$ten")"; fi
+    if wanted pick_key_10; then sample pick_key_10 "$(pick_time "$ten")"; fi
+    if wanted pick_whole_100; then sample pick_whole_100 "$(whole_pick_time "$hundred")"; fi
+    if wanted pick_whole_100k; then sample pick_whole_100k "$(whole_pick_time "$hundredk")"; fi
+    if wanted pick_whole_100k_groups; then
+        sample pick_whole_100k_groups "$(whole_pick_time "$hundredk_groups")"
+    fi
 done
-for name in pick_click_10 pick_key_10 pick_whole_100 pick_whole_100k; do
-    values=$(tr ' ' '\n' <<<"${samples[$name]}" | grep . || true)
+for name in $cases; do
+    values=$(tr ' ' '\n' <<<"${samples[$name]:-}" | grep . || true)
     [ -z "$values" ] || echo "$name $(median <<<"$values")"
 done

@@ -30,6 +30,7 @@ END {
     row("template refresh, 1,000 files (readdir + sort)", "TemplateRefresh/1000", "ListingFloor/1000", "", "ms")
     row("template refresh, 10,000 files", "TemplateRefresh/10000", "ListingFloor/10000", "at most 3x", "ms")
     row("template refresh, 100,000 files", "TemplateRefresh/100000", "ListingFloor/100000", "at most 3x", "ms")
+    measured_row("template refresh, 100,000 files in 1,000 groups (the same in one folder)", "TemplateRefreshInGroups/100000", "TemplateRefresh/100000", "", "ms")
     row("snippet menu rebuild, 1,000 files", "SnippetMenuRebuild/1000", "ListingFloor/1000", "", "ms")
     row("snippet menu rebuild, 10,000 files", "SnippetMenuRebuild/10000", "ListingFloor/10000", "", "ms")
     row("snippet menu rebuild, 100,000 files", "SnippetMenuRebuild/100000", "ListingFloor/100000", "", "ms")
@@ -44,6 +45,7 @@ END {
     row("drop-down click to list shown, 10,000 templates (10 templates)", "dropdown_10k", "dropdown_10", "at most 2x", "ms")
     measured_row("`pastewren --pick` to the running strip until its list shows, 10 templates (a click on the list's button)", "pick_key_10", "pick_click_10", "at most 1.2x", "ms")
     measured_row("the whole pick: `pastewren --pick`, a typed word, Enter, until another program has the text, 100,000 templates (100 templates)", "pick_whole_100k", "pick_whole_100", "at most 1.5x", "ms")
+    measured_row("the whole pick, 100,000 templates in 1,000 groups (the same 100,000 in one folder)", "pick_whole_100k_groups", "pick_whole_100k", "", "ms")
     row("Copy 10 MB until another program has it (xclip to xclip)", "copy_10mb", "copy_xclip", "at most 2x", "ms")
     difference_row("Copy's handler with the desktop's bell sound (with the X bell)",
         v["copy_sound"], v["copy_xbell"], "%.3g", "ms", "%+.2f", "at most +5 ms")

@@ -23,10 +23,10 @@ LibraryLocation FileSystemAccess::Locate()
     return ChooseLibraryLocation(m_programFolder, m_userDataFolder, m_installFolders);
 }
 
-LibraryListing FileSystemAccess::List(const QString& folder)
+LibraryListing FileSystemAccess::List(const QString& folder, ListProgress& progress)
 {
     EnsureFolder(folder);
-    return ListTextFiles(folder);
+    return ListTextFiles(folder, &progress);
 }
 
 EntryContent FileSystemAccess::Read(const QString& folder, const LibraryEntry& entry,

@@ -22,8 +22,9 @@ public:
 
     // Where the library is (see ChooseLibraryLocation).
     virtual LibraryLocation Locate() = 0;
-    // Makes the folder when it is missing, then gives its library files in listing order.
-    virtual LibraryListing List(const QString& folder) = 0;
+    // Makes the folder when it is missing, then gives its library files, its groups' included, in
+    // listing order; counts in `progress` how far the listing has got while it runs.
+    virtual LibraryListing List(const QString& folder, ListProgress& progress) = 0;
     // The text of the file behind a listed entry, or why there is none; counts in `progress` how
     // far the read has got while it runs.
     virtual EntryContent Read(const QString& folder, const LibraryEntry& entry,
@@ -61,7 +62,7 @@ public:
     explicit FileSystemAccess(LibraryLocation location, qint64 largestFile = kLargestLibraryFile);
 
     LibraryLocation Locate() override;
-    LibraryListing List(const QString& folder) override;
+    LibraryListing List(const QString& folder, ListProgress& progress) override;
     EntryContent Read(const QString& folder, const LibraryEntry& entry,
                       ReadProgress& progress) override;
     EntryContent ReadBeginning(const QString& folder, const LibraryEntry& entry, qint64 most,

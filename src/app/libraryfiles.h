@@ -2,11 +2,14 @@
 
 #include "app/entryread.h"
 #include "app/libraryentry.h"
+#include "app/systemfiles.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The plain routines the strip's handlers share. None of them keeps state, and none of them
@@ -24,10 +27,22 @@ bool FolderExists(const QString& path);
 // made (read-only parent, a file in its place) is left missing, and the caller lists nothing.
 void EnsureFolder(const QString& path);
 
-// The folder's library files: regular files whose names match "*.txt" in any letter case, hidden
-// ones included, sub-folders never, in ascending order of file name with case ignored. A folder
-// that is missing or cannot be read lists nothing.
-LibraryListing ListTextFiles(const QString& folder);
+// The folder's library files and those of its groups: regular files whose names match "*.txt" in
+// any letter case, in the folder and in its sub-folders down to kDeepestGroup levels, in listing
+// order level by level (see ListingOrder): a group's files, and its groups', take its place among
+// the names of its own folder. Folders whose names begin with a dot are no groups, and the files
+// of a group whose names begin with one are left out (the folder's own files are all listed);
+// so is a folder that a link or a mount leads back to while it is being walked (a loop). A folder
+// that is missing or cannot be read lists nothing; a group that cannot be read lists nothing of
+// its own. Each folder listed moves `progress` on.
+LibraryListing ListTextFiles(const QString& folder, ListProgress* progress = nullptr);
+
+// Lists the contents of one folder of a library by its path from the library folder, empty for the
+// folder itself, with '/' between the levels ("Support/EU"), in the system's form (see PathBytes).
+using FolderLister = std::function<std::optional<native::FolderContents>(QByteArrayView path)>;
+
+// The walk behind ListTextFiles, through any lister: a test's can stop at a group, as a share does.
+LibraryListing WalkLibrary(const FolderLister& listFolder, ListProgress* progress = nullptr);
 
 // The file behind a display name. The name always comes back as "<name>.txt"; where only
 // another spelling of the extension exists ("<name>.TXT"), that file is the one meant.

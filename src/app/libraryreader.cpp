@@ -28,9 +28,10 @@ struct LibraryReader::Request {
     std::optional<LibraryEntry> entry;
     std::shared_ptr<const WriteJob> write; // Write: what to write
     QDeadlineTimer deadline;
-    bool expired = false;                   // answered as not answering already
-    std::shared_ptr<ReadProgress> progress; // Read, Write: how far its worker has got
-    qint64 bytesSeen = 0;                   // the progress at the last look
+    bool expired = false;                       // answered as not answering already
+    std::shared_ptr<ReadProgress> progress;     // Read, ReadBeginning, Write: how far it has got
+    std::shared_ptr<ListProgress> listProgress; // List: likewise
+    qint64 progressSeen = 0; // the bytes read or written, or folders listed, at the last look
 };
 
 // One worker of a folder, the jobs it runs one at a time and those waiting for it. Its thread is
@@ -220,6 +221,8 @@ quint64 LibraryReader::Ask(Folder folder, Kind kind, std::optional<LibraryEntry>
     request.deadline = QDeadlineTimer(m_patience);
     if (reads || kind == Kind::Write)
         request.progress = std::make_shared<ReadProgress>();
+    if (kind == Kind::List)
+        request.listProgress = std::make_shared<ListProgress>();
     lane.waiting.append(std::move(request));
     Dispatch(folder);
     ArmTimer(folder);
@@ -244,7 +247,8 @@ void LibraryReader::Dispatch(Folder folder, Lane& lane)
         lane.worker = std::make_unique<FolderWorker>();
     lane.worker->Run([access = m_access, mailbox = m_mailbox, folder, id = request.id,
                       kind = request.kind, entry = request.entry, progress = request.progress,
-                      write = request.write, path = FolderPath(folder),
+                      write = request.write, listProgress = request.listProgress,
+                      path = FolderPath(folder),
                       programFolder = m_location ? m_location->programFolder : QString()] {
         Answer answer;
         answer.id = id;
@@ -255,7 +259,7 @@ void LibraryReader::Dispatch(Folder folder, Lane& lane)
                 answer.location = access->Locate();
                 break;
             case Kind::List:
-                answer.listing = access->List(path);
+                answer.listing = access->List(path, *listProgress);
                 break;
             case Kind::Read:
                 if (entry)
@@ -402,14 +406,24 @@ void LibraryReader::ReceiveWrites(const Answer& answer)
 
 void LibraryReader::NoticeProgress(FolderState& state)
 {
-    // A read, or a write, that moves on shows its folder alive.
+    // A read or a write that moves on, or a listing that moves from one group to the next, is a
+    // folder that answers.
     for (Lane& lane : state.lanes) {
-        if (!lane.inFlight || !lane.inFlight->progress)
+        if (!lane.inFlight)
             continue;
         Request& request = *lane.inFlight;
-        const qint64 bytes = request.progress->bytesRead.load(std::memory_order_relaxed);
-        if (bytes != request.bytesSeen || request.progress->allRead.load()) {
-            request.bytesSeen = bytes;
+        qint64 done = 0;
+        bool finished = false;
+        if (request.progress) {
+            done = request.progress->bytesRead.load(std::memory_order_relaxed);
+            finished = request.progress->allRead.load();
+        } else if (request.listProgress) {
+            done = request.listProgress->foldersListed.load(std::memory_order_relaxed);
+        } else {
+            continue;
+        }
+        if (done != request.progressSeen || finished) {
+            request.progressSeen = done;
             state.lastLife.start();
         }
     }

@@ -22,9 +22,10 @@ class LibraryAccess;
 // for everything else (listing it, making it), and the answers come back as signals on the
 // thread that asked. So the template the user picks is read at once, even while the listing that
 // opening the list asked for is still under way. A folder that shows no sign of life for the
-// patience (no answer, and no progress in a read) is reported as not answering; a request
-// answered after that is dropped, so nothing acts on it behind the user's back. A read that goes
-// on making progress is waited for however long it takes.
+// patience (no answer, and no progress in a read or a listing) is reported as not answering; a
+// request answered after that is dropped, so nothing acts on it behind the user's back. A read
+// that goes on making progress is waited for however long it takes, and so is a listing that goes
+// on from group to group; one stuck in a group that does not answer is stuck in its folder.
 //
 // A folder that stays stuck holds its two workers and nothing more: while a worker's job runs,
 // further requests for that worker wait, at most one of each kind, the newest replacing an

@@ -2,6 +2,7 @@
 
 #include "app/entryread.h"
 #include "app/libraryentry.h"
+#include "rules/libraryrules.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,6 @@ struct EntryWrite {
     QString path;   // the file meant, in the system's own form
     QString reason; // Failed: what the system said, where it said anything
 };
-
-// How deep groups are looked for below the folder itself.
-inline constexpr int kDeepestGroup = 8;
 
 // The folder's groups, as paths relative to it with '/' between levels ("Support/EU"), in
 // ascending order with letter case ignored: every sub-folder down to kDeepestGroup levels, links

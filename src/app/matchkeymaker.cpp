@@ -32,7 +32,7 @@ void MatchKeyMaker::Make(const QStringList& names)
         std::vector<QString> keys;
         keys.reserve(std::size_t(names.size()));
         for (const QString& name : names)
-            keys.push_back(MatchKey(name));
+            keys.push_back(NameMatchKey(name));
         const std::lock_guard lock(mailbox->mutex);
         if (!mailbox->maker)
             return;

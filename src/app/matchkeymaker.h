@@ -9,7 +9,7 @@
 
 namespace pastewren {
 
-// Makes the forms that typed words are compared with (MatchKey) for a listing of names, on a
+// Makes the forms that typed words are compared with (NameMatchKey) for a listing of names, on a
 // thread of its own: for 100,000 names that takes tens of milliseconds, which the first typed
 // character would otherwise wait for.
 class MatchKeyMaker final : public QObject {

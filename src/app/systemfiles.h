@@ -103,10 +103,30 @@ FileBytes ReadOpenFile(qint64 size, qint64 largest, qint64 most, std::atomic<qin
     return file;
 }
 
-// The names of the folder's regular files (or links to one) that are library files (see
-// IsLibraryFileName), hidden ones included, in no particular order. A folder that is missing or
-// cannot be read lists nothing.
-FileNameList ListLibraryFileNames(const QString& folder);
+// A folder as its system tells it apart from every other folder there is at the same time
+// (device and inode on Linux, volume and file index on Windows): a link to a folder, or a folder
+// mounted a second time, has the identity of the folder it leads to.
+struct FolderIdentity {
+    quint64 device = 0;
+    quint64 node = 0;
+    friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
+
+// What a library folder holds: its library files and its sub-folders.
+struct FolderContents {
+    FolderIdentity identity; // the folder's own
+    // The names of the regular files (or links to one) that are library files (see
+    // IsLibraryFileName), hidden ones included, in no particular order.
+    FileNameList files;
+    // The names of the sub-folders (or links to one) but those whose names begin with a dot
+    // (IsHiddenName), in no particular order, and the identity of each, in the same order.
+    FileNameList folders;
+    std::vector<FolderIdentity> folderIdentities;
+};
+
+// The contents of the folder at the path (in the form PathBytes gives); no value when it is
+// missing, is no folder or cannot be read.
+std::optional<FolderContents> ListFolder(const QByteArray& path);
 
 // A path as ReadLibraryFile takes it: the system's own bytes on Linux (QFile::encodeName), UTF-8
 // on Windows, whose UTF-16 names its ANSI code page cannot all carry.

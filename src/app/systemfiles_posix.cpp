@@ -15,27 +15,52 @@
 
 namespace pastewren::native {
 
-FileNameList ListLibraryFileNames(const QString& folder)
+std::optional<FolderContents> ListFolder(const QByteArray& path)
 {
-    FileNameList names;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
+    // Opened without blocking, and only as a folder: whatever has taken a group's place since
+    // its parent was listed (a FIFO, for one) is refused, never waited on.
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat own {};
+    DIR* dir = fstat(fd, &own) == 0 ? fdopendir(fd) : nullptr;
+    if (!dir) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    FolderContents contents;
+    contents.identity = {quint64(own.st_dev), quint64(own.st_ino)};
     const int dirFd = dirfd(dir);
     while (const dirent* entry = readdir(dir)) {
         const QByteArrayView name(entry->d_name);
-        if (!IsLibraryFileName(name))
+        const bool libraryFile = IsLibraryFileName(name);
+        // A hidden name can only be a file's ("." and ".." are no group).
+        const bool hidden = IsHiddenName(name);
+        if (hidden && !libraryFile)
             continue;
-        bool regular = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat info {};
-            regular = fstatat(dirFd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        // A plain file of another kind costs no look at all: most of a large folder.
+        if (entry->d_type == DT_REG) {
+            if (libraryFile)
+                contents.files.Append(name);
+            continue;
         }
-        if (regular)
-            names.Append(name);
+        if (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            continue;
+        if (entry->d_type == DT_DIR && hidden)
+            continue;
+        // Links are followed: to a file they are that file, to a folder that folder.
+        struct stat info {};
+        if (fstatat(dirFd, entry->d_name, &info, 0) != 0)
+            continue;
+        if (S_ISREG(info.st_mode) && libraryFile) {
+            contents.files.Append(name);
+        } else if (S_ISDIR(info.st_mode) && !hidden) {
+            contents.folders.Append(name);
+            contents.folderIdentities.push_back({quint64(info.st_dev), quint64(info.st_ino)});
+        }
     }
     closedir(dir);
-    return names;
+    return contents;
 }
 
 QByteArray PathBytes(const QString& path)

@@ -1,6 +1,7 @@
 #include "app/templatelist.h"
 
 #include "rules/datasize.h"
+#include "rules/libraryrules.h"
 #include "rules/templatematching.h"
 
 #include <algorithm>
@@ -185,7 +186,7 @@ void TemplateList::Match()
         m_keys.clear();
         m_keys.reserve(m_names.size());
         for (const QString& name : std::as_const(m_names))
-            m_keys.push_back(MatchKey(name));
+            m_keys.push_back(NameMatchKey(name));
     }
     std::vector<int> matches;
     if (!m_matched.isEmpty() && Narrows(m_words, m_matched)) {
@@ -259,7 +260,7 @@ QVariant TemplateList::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid())
         return QVariant();
     const int position = PositionAt(index.row());
-    return position >= 0 ? QVariant(m_names[position]) : QVariant(Notice());
+    return position >= 0 ? QVariant(ShownName(m_names[position])) : QVariant(Notice());
 }
 
 Qt::ItemFlags TemplateList::flags(const QModelIndex& index) const

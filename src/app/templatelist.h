@@ -18,7 +18,8 @@ namespace pastewren {
 //
 // As a list model it is what the open list shows: a line that says something (the folder is not
 // answering, nothing matches, there are no templates yet), when there is something to say, then
-// the names that match, in name order.
+// the names that match, in name order, each with its groups as the user reads it
+// ("Support › Refund").
 class TemplateList final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
     // Asks the folder for its names afresh; until they arrive the list shows those it had, and
     // says so once the folder has not answered for a while.
     void Refresh();
+    // The listed names: paths in the Templates folder, '/' between the levels (see LibraryEntry).
     const QStringList& Names() const { return m_names; }
     // Whether there is anything to show yet: a listing, or the word that none comes.
     bool Ready() const { return m_filled || m_notAnswering; }

@@ -66,6 +66,25 @@ bool IsLibraryFileName(QByteArrayView fileName)
            (ext[3] | 0x20) == 't';
 }
 
+bool IsHiddenName(QByteArrayView name)
+{
+    return name.startsWith('.');
+}
+
+QString ShownName(const QString& name)
+{
+    if (!IsInGroup(name))
+        return name;
+    QString shown = name;
+    shown.replace(kGroupSeparator, QStringLiteral(" \u203A "));
+    return shown;
+}
+
+bool IsInGroup(QStringView name)
+{
+    return name.contains(kGroupSeparator);
+}
+
 QString DisplayName(QByteArrayView utf8FileName)
 {
     // The extension is four ASCII bytes, so cutting the bytes cuts the same four characters.

@@ -1,6 +1,9 @@
 #include "rules/templatematching.h"
 
+#include "rules/libraryrules.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace pastewren {
 
@@ -108,6 +111,23 @@ QString MatchKey(QStringView text)
                 key.append(plain);
         }
         i += units - 1;
+    }
+    return key;
+}
+
+QString NameMatchKey(QStringView name)
+{
+    // A separator is a name's own character for MatchKey: a full-width solidus in a name
+    // becomes one there, so the levels are parted before, not after.
+    if (!name.contains(kGroupSeparator))
+        return MatchKey(name);
+    QString key;
+    key.reserve(name.size());
+    bool first = true;
+    for (const QStringView level : name.tokenize(kGroupSeparator)) {
+        if (!std::exchange(first, false))
+            key.append(u'\n');
+        key.append(MatchKey(level));
     }
     return key;
 }

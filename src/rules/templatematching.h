@@ -17,6 +17,11 @@ namespace pastewren {
 // without it ("ø" as "o", "ß" as "ss").
 QString MatchKey(QStringView text);
 
+// The form a listed name is compared in, with its groups ("Support/Refund"): each level's
+// MatchKey, a line break between them. A typed word never holds a line break, so it is found
+// within one level, never across two: "sup ref" finds "Support/Refund", "tref" does not.
+QString NameMatchKey(QStringView name);
+
 // The words a name must contain, each once, in the form MatchKey gives; none when nothing but
 // spaces was typed. Only the first 256 characters typed count.
 QStringList SearchWords(QStringView typed);

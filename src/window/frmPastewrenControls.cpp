@@ -24,6 +24,11 @@ void frmPastewren::ConnectControls()
     ui.cmbSelectionList->SetList(*m_templates);
     connect(m_templates, &TemplateList::textChanged, ui.txtComboText,
             &TemplateTextField::SetFullText);
+    connect(m_templates, &TemplateList::positionChanged, ui.txtComboText, [this](int position) {
+        const QStringList& names = m_templates->Names();
+        ui.txtComboText->ShowTemplateName(
+            position >= 0 && position < names.size() ? names.at(position) : QString());
+    });
     connect(m_templates, &TemplateList::copyReady, this, &frmPastewren::PutOnClipboard);
     connect(m_snippets, &SnippetList::namesChanged, ui.popupMenu, &PopupMenu::FillSnippetSlots);
     connect(m_snippets, &SnippetList::notAnswering, ui.popupMenu, &PopupMenu::ShowNotAnswering);

@@ -1,6 +1,7 @@
 #include "window/templatechooser.h"
 
 #include "app/templatelist.h"
+#include "rules/libraryrules.h"
 #include "window/templatelistpopup.h"
 
 #include <QSignalBlocker>
@@ -18,7 +19,15 @@ TemplateChooser::TemplateChooser(QWidget* parent) : QComboBox(parent)
 void TemplateChooser::SetList(TemplateList& list)
 {
     m_popup = new TemplateListPopup(list, this);
-    connect(&list, &TemplateList::namesChanged, this, [this, &list] { SetEntries(list.Names()); });
+    connect(&list, &TemplateList::namesChanged, this, [this, &list] {
+        // Each entry as the list shows it, group and all: its text is the chosen template's name
+        // where the chooser tells it (to a screen reader, for one).
+        QStringList entries;
+        entries.reserve(list.Names().size());
+        for (const QString& name : list.Names())
+            entries.append(ShownName(name));
+        SetEntries(entries);
+    });
     connect(&list, &TemplateList::positionChanged, this, &TemplateChooser::ShowChosen);
 }
 

@@ -1,5 +1,7 @@
 #include "window/templatetextfield.h"
 
+#include "rules/libraryrules.h"
+
 #include <algorithm>
 
 namespace pastewren {
@@ -32,6 +34,11 @@ void TemplateTextField::SetFullText(const QString& text)
     m_fullText = text;
     setText(ShownPart(text));
     setCursorPosition(0);
+}
+
+void TemplateTextField::ShowTemplateName(const QString& name)
+{
+    setToolTip(IsInGroup(name) ? ShownName(name) : QString());
 }
 
 } // namespace pastewren

@@ -18,6 +18,11 @@ public:
     void SetFullText(const QString& text);
     const QString& FullText() const { return m_fullText; }
 
+    // Names the chosen template (a listed name, or none) in the field's tooltip where it is in a
+    // group: the same name may stand in several groups, and the text alone does not tell which
+    // one is chosen. A template of the folder itself leaves the field as it always was.
+    void ShowTemplateName(const QString& name);
+
 private:
     QString m_fullText;
 };

@@ -56,6 +56,8 @@ class TestLibraryFiles : public QObject {
 private slots:
     void listTextFiles_data();
     void listTextFiles();
+    void listGroups_data();
+    void listGroups();
     void listMissingFolder();
     void existence_data();
     void existence();
@@ -82,8 +84,8 @@ void TestLibraryFiles::listTextFiles_data()
     QTest::newRow("hidden files count") << QStringList{".h.txt", "a.txt"} << QStringList{".h", "a"};
     QTest::newRow("sub-folders never, even named x.txt")
         << QStringList{"x.txt/", "y.txt"} << QStringList{"y"};
-    QTest::newRow("nothing in sub-folders")
-        << QStringList{"sub/", "sub/inner.txt"} << QStringList{};
+    QTest::newRow("a sub-folder is a group")
+        << QStringList{"sub/", "sub/inner.txt"} << QStringList{"sub/inner"};
     QTest::newRow("the extension alone") << QStringList{".txt"} << QStringList{""};
     QTest::newRow("spaces, ampersands, Unicode, leading dash")
         << QStringList{"Q&A.txt", "  pad .txt", "Grüße.txt", "-x.txt"}
@@ -106,6 +108,75 @@ void TestLibraryFiles::listTextFiles()
     QTemporaryDir dir;
     MakeEntries(dir.path(), entries);
     QCOMPARE(ListTextFiles(dir.path()).names, names);
+}
+
+void TestLibraryFiles::listGroups_data()
+{
+    // The library folder's entries, and those of a folder outside it, as MakeEntries takes them;
+    // a link's target "@" is the folder outside, "^" the library folder.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("outside");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("foldersListed");
+
+    QTest::newRow("groups nest, each in its place among the names")
+        << QStringList{"Support/EU/", "Support/EU/Refund.txt", "Support/Refund.txt", "Refund.txt",
+                       "Welcome.txt"}
+        << QStringList{} << QStringList{"Refund", "Support/EU/Refund", "Support/Refund", "Welcome"}
+        << 3;
+    // Level by level: a group's name is compared with the names beside it, never with what
+    // follows it ("a b/x" would come before "a/x" as one text).
+    QTest::newRow("order level by level, case ignored")
+        << QStringList{"a/",     "a/x.txt", "a b/",    "a b/x.txt", "a.txt", "a b.txt",
+                       "ab.txt", "B/",      "B/y.txt", "b.txt",     "B/A/",  "B/A/z.txt"}
+        << QStringList{} << QStringList{"a/x", "a b/x", "a b", "a", "ab", "B/A/z", "B/y", "b"} << 5;
+    QTest::newRow("eight levels deep listed, the ninth not looked into")
+        << QStringList{"1/2/3/4/5/6/7/8/9/", "1/2/3/4/5/6/7/8/eighth.txt",
+                       "1/2/3/4/5/6/7/8/9/ninth.txt"}
+        << QStringList{} << QStringList{"1/2/3/4/5/6/7/8/eighth"} << 9;
+    QTest::newRow("hidden groups and files in groups left out, the folder's own kept")
+        << QStringList{".git/",    ".git/x.txt",    "g/",      "g/.h.txt", "g/v.txt",
+                       "g/.sync/", "g/.sync/w.txt", ".top.txt"}
+        << QStringList{} << QStringList{".top", "g/v"} << 2;
+    QTest::newRow("empty groups add nothing") << QStringList{"empty/", "nested/deeper/", "a.txt"}
+                                              << QStringList{} << QStringList{"a"} << 4;
+    QTest::newRow("a group named like a file")
+        << QStringList{"x.txt/", "x.txt/in.txt"} << QStringList{} << QStringList{"x.txt/in"} << 2;
+    QTest::newRow("links back up or to itself are loops, not followed")
+        << QStringList{"g/", "g/a.txt", "g/up>..", "g/self>.", "g/top>^"} << QStringList{}
+        << QStringList{"g/a"} << 2;
+    QTest::newRow("a link to a folder outside is followed")
+        << QStringList{"Shared>@", "a.txt"} << QStringList{"o.txt", "sub/", "sub/p.txt"}
+        << QStringList{"a", "Shared/o", "Shared/sub/p"} << 3;
+    QTest::newRow("a loop through a folder outside is cut where it comes back")
+        << QStringList{"Shared>@"} << QStringList{"o.txt", "back>^", "again>@"}
+        << QStringList{"Shared/o"} << 2;
+    QTest::newRow("one folder linked twice side by side: no loop, both listed")
+        << QStringList{"A>@", "B>@"} << QStringList{"o.txt"} << QStringList{"A/o", "B/o"} << 3;
+    QTest::newRow("a dangling link, a link to a FIFO and a FIFO add no group")
+        << QStringList{"gone>missing", "pipe*", "fifo>pipe", "a.txt"} << QStringList{}
+        << QStringList{"a"} << 1;
+}
+
+void TestLibraryFiles::listGroups()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, outside);
+    QFETCH(QStringList, names);
+    QFETCH(int, foldersListed);
+
+    QTemporaryDir library;
+    QTemporaryDir elsewhere;
+    const auto place = [&](QStringList list) {
+        list.replaceInStrings(">@", ">" + elsewhere.path());
+        list.replaceInStrings(">^", ">" + library.path());
+        return list;
+    };
+    MakeEntries(elsewhere.path(), place(outside));
+    MakeEntries(library.path(), place(entries));
+    ListProgress progress;
+    QCOMPARE(ListTextFiles(library.path(), &progress).names, names);
+    QCOMPARE(progress.foldersListed.load(), qint64(foldersListed));
 }
 
 void TestLibraryFiles::listMissingFolder()

@@ -18,7 +18,7 @@ private slots:
 
 void TestMatchKeyMaker::makesEachNamesKey()
 {
-    QStringList names{"Café order", "STRAẞE", "Invoice reminder", "請求書", ""};
+    QStringList names{"Café order", "STRAẞE", "Invoice reminder", "請求書", "", "Support/Refund"};
     for (int i = 0; i < 20000; ++i)
         names << QStringLiteral("Übergabe %1").arg(i);
     MatchKeyMaker maker;
@@ -29,7 +29,7 @@ void TestMatchKeyMaker::makesEachNamesKey()
     const auto keys = made.first().at(1).value<std::vector<QString>>();
     QCOMPARE(keys.size(), std::size_t(names.size()));
     for (qsizetype i = 0; i < names.size(); ++i)
-        QCOMPARE(keys[std::size_t(i)], MatchKey(names[i]));
+        QCOMPARE(keys[std::size_t(i)], NameMatchKey(names[i]));
 }
 
 void TestMatchKeyMaker::aMakerThatHasGoneGetsNothing()

@@ -29,7 +29,8 @@ using Folder = LibraryReader::Folder;
 constexpr qint64 kSmallLimit = 4096;
 
 // Makes the files of a folder from "name|content" (that content) and "name#size" (a sparse file
-// of that size: not a byte written). Names are bytes, as the file system takes them.
+// of that size: not a byte written). Names are bytes, as the file system takes them; a name with
+// '/' in it is made in that group, and the group with it.
 void MakeFiles(const QString& folder, const QByteArrayList& files)
 {
     for (const QByteArray& file : files) {
@@ -38,6 +39,8 @@ void MakeFiles(const QString& folder, const QByteArrayList& files)
         const QByteArray name = file.left(file.indexOf(separator));
         const QByteArray rest = file.mid(file.indexOf(separator) + 1);
         const QByteArray path = QFile::encodeName(folder) + '/' + name;
+        if (name.contains('/'))
+            std::filesystem::create_directories(path.left(path.lastIndexOf('/')).toStdString());
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         QVERIFY2(fd >= 0, path.constData());
         if (sparse)
@@ -92,6 +95,9 @@ void TestSystemFiles::readThroughTheReader_data()
     QTest::newRow("a name that is not UTF-8 beside the one its name shows")
         << QByteArrayList{"bad\xff.txt|its own", "bad\xef\xbf\xbd.txt|the shown name's"}
         << qint64(0) << QStringList{bad + ": the shown name's", bad + ": its own"};
+    QTest::newRow("groups named alike but for bytes that are not UTF-8 read their own files")
+        << QByteArrayList{"bad\xff/in.txt|second", "bad\xfe/in.txt|first", "ok/in.TXT|upper"}
+        << qint64(0) << QStringList{bad + "/in: first", bad + "/in: second", "ok/in: upper"};
 }
 
 void TestSystemFiles::readThroughTheReader()

@@ -36,6 +36,7 @@ private slots:
     void initTestCase();
     void unreadableFileReadsAsNothing();
     void unreadableFolderListsNothing();
+    void unreadableGroupListsNothingOfItsOwn();
     void unreadableTemplateIsSaidAndNotCopied();
     void unreadableSnippetLeavesTheClipboard();
     void readOnlyProgramFolderWithoutLibrary();
@@ -65,6 +66,27 @@ void TestUnreadable::unreadableFolderListsNothing()
     SetMode(fx.TemplatesFolder(), kNone);
     QCOMPARE(ListTextFiles(fx.TemplatesFolder()).names, QStringList{});
     SetMode(fx.TemplatesFolder(), kOpenFolder);
+}
+
+void TestUnreadable::unreadableGroupListsNothingOfItsOwn()
+{
+    StripFixture fx;
+    fx.Write("Templates/a.txt", "a");
+    fx.Write("Templates/Locked/x.txt", "x");
+    fx.Write("Templates/Locked/Inner/y.txt", "y");
+    fx.Write("Templates/Open/z.txt", "z");
+    SetMode(fx.TemplatesFolder() + "/Locked", kNone);
+    ListProgress progress;
+    QCOMPARE(ListTextFiles(fx.TemplatesFolder(), &progress).names, QStringList({"a", "Open/z"}));
+    QCOMPARE(progress.foldersListed.load(), qint64(2));
+
+    // The strip lists the rest, and the text of what it lists.
+    frmPastewren& strip = fx.Load();
+    QCOMPARE(Controls(strip).cmbSelectionList->count(), 2);
+    Controls(strip).cmbSelectionList->setCurrentIndex(1);
+    QVERIFY(fx.Settle());
+    QCOMPARE(Controls(strip).txtComboText->FullText(), QString("z"));
+    SetMode(fx.TemplatesFolder() + "/Locked", kOpenFolder);
 }
 
 void TestUnreadable::unreadableTemplateIsSaidAndNotCopied()

@@ -134,6 +134,24 @@ void TestTemplateMatching::matching_data()
                                    << "?" << true;
     QTest::newRow("percent and caret") << "50% ^up"
                                        << "% ^" << true;
+
+    // Words of the groups count as words of the name, and a word stays within one level.
+    QTest::newRow("group and name") << "Support/Refund"
+                                    << "sup ref" << true;
+    QTest::newRow("name before group") << "Support/Refund"
+                                       << "refund support" << true;
+    QTest::newRow("a group's word alone") << "Support/EU/Refund"
+                                          << "eu" << true;
+    QTest::newRow("another group's word") << "Sales/Refund"
+                                          << "sup ref" << false;
+    QTest::newRow("a word across two levels") << "Support/Refund"
+                                              << "tref" << false;
+    QTest::newRow("the separator is no character of the name") << "Support/Refund"
+                                                               << "t/r" << false;
+    QTest::newRow("accents and case in a group") << "Café/ÜBERGABE"
+                                                 << "cafe uberg" << true;
+    QTest::newRow("a full-width solidus is the name's own") << "a\uFF0Fb"
+                                                            << "a/b" << true;
 }
 
 void TestTemplateMatching::matching()
@@ -141,7 +159,7 @@ void TestTemplateMatching::matching()
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(bool, matches);
-    QCOMPARE(ContainsAllWords(MatchKey(name), SearchWords(typed)), matches);
+    QCOMPARE(ContainsAllWords(NameMatchKey(name), SearchWords(typed)), matches);
 }
 
 void TestTemplateMatching::searchWords_data()

@@ -130,7 +130,7 @@ LibraryLocation GatedAccess::Locate()
     return m_location;
 }
 
-LibraryListing GatedAccess::List(const QString& folder)
+LibraryListing GatedAccess::List(const QString& folder, ListProgress&)
 {
     const auto lock = Enter(folder, "List " + folder);
     return {m_folders[folder].files.keys(), {}}; // QMap keeps them in order

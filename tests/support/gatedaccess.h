@@ -50,7 +50,7 @@ public:
     QStringList Calls();
 
     LibraryLocation Locate() override;
-    LibraryListing List(const QString& folder) override;
+    LibraryListing List(const QString& folder, ListProgress& progress) override;
     EntryContent Read(const QString& folder, const LibraryEntry& entry,
                       ReadProgress& progress) override;
     void Ensure(const QString& folder) override;

@@ -1,6 +1,7 @@
 // A library whose folders stop answering, like a share that has gone away: the strip goes on
 // answering the user, says what it cannot reach, and never puts on the clipboard what the user
 // did not see.
+#include "app/libraryfiles.h"
 #include "app/templatelist.h"
 #include "gatedaccess.h"
 #include "stripfixture.h"
@@ -11,6 +12,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+
+#include <condition_variable>
+#include <mutex>
 
 using namespace pastewren;
 using namespace pastewren::testing;
@@ -46,6 +50,66 @@ bool SaysNotAnswering(frmPastewren& strip)
     return strip.Templates().Notice() == TemplateList::NotAnsweringLine();
 }
 
+// The library on the real disk, whose listing stops at one group until it is let go, as a
+// share's sub-folder does that has stopped answering while its parent still answers.
+class StuckGroupAccess final : public LibraryAccess {
+public:
+    explicit StuckGroupAccess(const QString& root) : m_disk(LibraryLocation{root, root}) {}
+    ~StuckGroupAccess() override { Resume(); }
+
+    // The group, by its path in its library folder ("Support/EU").
+    void Stop(const QByteArray& group)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stuck = group;
+    }
+    void Resume()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stuck.clear();
+        }
+        m_resumed.notify_all();
+    }
+
+    LibraryLocation Locate() override { return m_disk.Locate(); }
+    LibraryListing List(const QString& folder, ListProgress& progress) override
+    {
+        const QByteArray root = native::PathBytes(folder);
+        return WalkLibrary(
+            [&](QByteArrayView path) {
+                std::unique_lock lock(m_mutex);
+                m_resumed.wait(lock, [&] { return m_stuck.isEmpty() || path != m_stuck; });
+                lock.unlock();
+                return native::ListFolder(path.isEmpty() ? root : root + '/' + path.toByteArray());
+            },
+            &progress);
+    }
+    EntryContent Read(const QString& folder, const LibraryEntry& entry,
+                      ReadProgress& progress) override
+    {
+        return m_disk.Read(folder, entry, progress);
+    }
+    void Ensure(const QString& folder) override { m_disk.Ensure(folder); }
+    bool FileExists(const QString& path) override { return m_disk.FileExists(path); }
+    QStringList ListGroups(const QString& folder) override { return m_disk.ListGroups(folder); }
+    EntryWrite Write(const QString& folder, const QString& name, const QString& text, bool replace,
+                     ReadProgress& progress) override
+    {
+        return m_disk.Write(folder, name, text, replace, progress);
+    }
+    QString FindFile(const QString& folder, const LibraryEntry& entry) override
+    {
+        return m_disk.FindFile(folder, entry);
+    }
+
+private:
+    FileSystemAccess m_disk;
+    std::mutex m_mutex;
+    std::condition_variable m_resumed;
+    QByteArray m_stuck;
+};
+
 } // namespace
 
 class TestNotAnswering : public QObject {
@@ -63,6 +127,7 @@ private slots:
     void snippetsFolderThatNeverAnsweredShowsTheNoticeAlone();
     void aSnippetNotReadInTimeSaysSo();
     void exitsWhileAReadIsStuck();
+    void aGroupNotAnsweringKeepsTheListing();
 };
 
 void TestNotAnswering::listSaysSoAndComesBack_data()
@@ -363,6 +428,39 @@ void TestNotAnswering::exitsWhileAReadIsStuck()
 
     access->Resume(access->Templates());
     QTRY_COMPARE(access.use_count(), 1); // the read has ended and gone nowhere
+}
+
+void TestNotAnswering::aGroupNotAnsweringKeepsTheListing()
+{
+    StripFixture fx;
+    fx.Write("Templates/a.txt", "text of a");
+    fx.Write("Templates/Support/EU/Refund.txt", "text of the EU refund");
+    fx.Write("Templates/Support/Refund.txt", "text of the refund");
+    auto access = std::make_shared<StuckGroupAccess>(fx.ProgramFolder());
+    frmPastewren& strip = fx.Start(access, kNever);
+    QVERIFY(fx.Settle());
+    const QStringList names{"a", "Support › EU › Refund", "Support › Refund"};
+    QCOMPARE(ListLines(strip.Templates()), names);
+
+    // The folder answers, and so does a group; one group deeper down does not.
+    strip.Library().SetPatience(kShort);
+    access->Stop("Support/EU");
+    fx.Write("Templates/b.txt", "text of b");
+    strip.cmbSelectionList_DropDown();
+    QCOMPARE(Entries(Controls(strip).cmbSelectionList), names);
+    QTRY_VERIFY(SaysNotAnswering(strip));
+    QCOMPARE(ListLines(strip.Templates()), QStringList{TemplateList::NotAnsweringLine()} + names);
+    // The strip goes on: a template of the listing it has is read and copied.
+    Controls(strip).cmbSelectionList->setCurrentIndex(2);
+    QTRY_COMPARE(Controls(strip).txtComboText->FullText(), QString("text of the refund"));
+    strip.cmdCopy_Click();
+    QCOMPARE(fx.platform.clipboard, QString("text of the refund"));
+
+    strip.Library().SetPatience(kNever);
+    access->Resume();
+    QVERIFY(fx.Settle());
+    QCOMPARE(ListLines(strip.Templates()),
+             QStringList({"a", "b", "Support › EU › Refund", "Support › Refund"}));
 }
 
 QTEST_MAIN(TestNotAnswering)

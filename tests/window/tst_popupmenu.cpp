@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -26,6 +27,42 @@ QStringList Captions(const QList<QAction*>& items)
     for (const QAction* item : items)
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
     return captions;
+}
+
+// What a menu shows: the captions of its visible items.
+QStringList ShownCaptions(const QMenu* menu)
+{
+    QStringList captions;
+    for (const QAction* item : menu->actions()) {
+        if (item->isVisible())
+            captions << item->text();
+    }
+    return captions;
+}
+
+// The visible item of a menu with this caption; none when there is none.
+QAction* ItemCaptioned(const QMenu* menu, const QString& caption)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->isVisible() && item->text() == caption)
+            return item;
+    }
+    return nullptr;
+}
+
+// Opens the submenus with these captions in turn, from the Snippets menu, as the user does;
+// returns the last, or none where one is missing.
+QMenu* OpenSubmenus(const PopupMenu& menu, const QStringList& captions)
+{
+    QMenu* open = menu.mnuSnippets;
+    for (const QString& caption : captions) {
+        const QAction* item = ItemCaptioned(open, caption);
+        if (!item || !item->menu())
+            return nullptr;
+        open = item->menu();
+        emit open->aboutToShow();
+    }
+    return open;
 }
 
 } // namespace
@@ -50,6 +87,9 @@ private slots:
     void snippetsFolderIsAFile();
     void unreadableSnippet_data();
     void unreadableSnippet();
+    void snippetGroups_data();
+    void snippetGroups();
+    void groupsFollowTheListing();
 };
 
 void TestPopupMenu::itemsInOrder()
@@ -369,6 +409,104 @@ void TestPopupMenu::unreadableSnippet()
     QCOMPARE(fx.platform.clipboard, QString("before"));
     QCOMPARE(fx.platform.beeps, 0);
     QVERIFY(fx.platform.messages.isEmpty());
+}
+
+void TestPopupMenu::snippetGroups_data()
+{
+    QTest::addColumn<QStringList>("submenus"); // opened in turn from Snippets
+    QTest::addColumn<QStringList>("captions"); // what the last one shows
+    QTest::addColumn<QString>("chosen");       // the item chosen there
+    QTest::addColumn<QString>("copied");
+
+    QStringList big;
+    for (int i = 1; i <= 8; ++i)
+        big << QString("%1").arg(i, 2, 10, QChar('0'));
+    QTest::newRow("Snippets: its groups first, then its own in its slots")
+        << QStringList{}
+        << QStringList{"Big",     "Sales",   "Support", "a",       "Not Set", "Not Set",
+                       "Not Set", "Not Set", "Not Set", "Not Set", "Not Set"}
+        << "a"
+        << "text of a";
+    QTest::newRow("a group: its groups, then its snippets")
+        << QStringList{"Support"} << QStringList{"EU", "Q&&A", "Refund"} << "Refund"
+        << "text of Support/Refund";
+    QTest::newRow("a group nested in a group")
+        << QStringList{"Support", "EU"} << QStringList{"Other", "Refund"} << "Refund"
+        << "text of Support/EU/Refund";
+    QTest::newRow("the same name in another group")
+        << QStringList{"Sales"} << QStringList{"Refund"} << "Refund"
+        << "text of Sales/Refund";
+    QTest::newRow("a group of more than eight: eight, then More")
+        << QStringList{"Big"} << big + QStringList{"More"} << "08"
+        << "text of Big/08";
+    QTest::newRow("More in a group")
+        << QStringList{"Big", "More"} << QStringList{"09", "10"} << "10"
+        << "text of Big/10";
+}
+
+void TestPopupMenu::snippetGroups()
+{
+    QFETCH(QStringList, submenus);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, chosen);
+    QFETCH(QString, copied);
+
+    StripFixture fx;
+    for (const QString name :
+         {"a", "Sales/Refund", "Support/Refund", "Support/Q&A", "Support/EU/Refund",
+          "Support/EU/Other", "Support/.hidden", "Big/01", "Big/02", "Big/03", "Big/04", "Big/05",
+          "Big/06", "Big/07", "Big/08", "Big/09", "Big/10"})
+        fx.Write("Snippets/" + name + ".txt", ("text of " + name).toUtf8());
+    frmPastewren& strip = fx.Load();
+    PopupMenu& menu = *Controls(strip).popupMenu;
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
+        QMenu* open = OpenSubmenus(menu, submenus);
+        QVERIFY(open);
+        QCOMPARE(ShownCaptions(open), captions);
+        QAction* item = ItemCaptioned(open, chosen);
+        QVERIFY(item);
+        item->trigger();
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
+    QCOMPARE(fx.platform.clipboard, copied);
+    QCOMPARE(fx.platform.beeps, 1);
+}
+
+void TestPopupMenu::groupsFollowTheListing()
+{
+    StripFixture fx;
+    fx.Write("Snippets/Support/Refund.txt", "refund");
+    fx.Write("Snippets/Old/x.txt", "x");
+    frmPastewren& strip = fx.Load();
+    PopupMenu& menu = *Controls(strip).popupMenu;
+    QPointer<QMenu> old;
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
+        old = OpenSubmenus(menu, {"Old"});
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
+    QVERIFY(old);
+
+    // Files and groups come and go between two right presses.
+    QVERIFY(QDir(fx.SnippetsFolder() + "/Old").removeRecursively());
+    fx.Write("Snippets/Support/Apology.txt", "apology");
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
+        QCOMPARE(ShownCaptions(menu.mnuSnippets).mid(0, 2), QStringList({"Support", "Not Set"}));
+        QMenu* support = OpenSubmenus(menu, {"Support"});
+        QVERIFY(support);
+        QCOMPARE(ShownCaptions(support), QStringList({"Apology", "Refund"}));
+        ItemCaptioned(support, "Refund")->trigger();
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
+    QCOMPARE(fx.platform.clipboard, QString("refund"));
+    // The submenu of the group that has gone goes too.
+    QTRY_VERIFY(!old);
+    QCOMPARE(menu.mnuSnippetGroups.size(), 1);
 }
 
 QTEST_MAIN(TestPopupMenu)

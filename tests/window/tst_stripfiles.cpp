@@ -40,6 +40,7 @@ private slots:
     void aTemplateTooLargeToCopy_data();
     void aTemplateTooLargeToCopy();
     void aSnippetTooLargeToCopy();
+    void aSnippetInAGroupIsNamedWithItsGroup();
     void namesThatAreNotUtf8CopyTheirOwnFiles_data();
     void namesThatAreNotUtf8CopyTheirOwnFiles();
 };
@@ -103,6 +104,26 @@ void TestStripFiles::aSnippetTooLargeToCopy()
     ChooseSnippet(fx, 0);
     QCOMPARE(fx.platform.clipboard, QString("Kind regards"));
     QCOMPARE(fx.platform.messages.size(), 1);
+}
+
+void TestStripFiles::aSnippetInAGroupIsNamedWithItsGroup()
+{
+    StripFixture fx;
+    QVERIFY(QFile::resize(fx.Write("Snippets/Support/huge.txt", {}), kLargestLibraryFile + 1));
+    frmPastewren& strip = fx.Load();
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        QVERIFY(fx.Settle());
+        QMenu* group = Controls(strip).popupMenu->mnuSnippetGroups.value(0);
+        QVERIFY(group);
+        emit group->aboutToShow();
+        group->actions().first()->trigger();
+    };
+    strip.Form_MouseDown(Qt::RightButton, kRightPress);
+    QVERIFY(fx.Settle());
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages.first().text,
+             QString("The snippet \"Support › huge\" is too large to copy: it is 128.1 MiB, and "
+                     "Pastewren copies at most 128 MiB."));
 }
 
 void TestStripFiles::namesThatAreNotUtf8CopyTheirOwnFiles_data()

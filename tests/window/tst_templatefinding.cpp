@@ -69,6 +69,10 @@ private slots:
     void aNewListingKeepsWhatIsTyped();
     void askedAgainWhileOpenLeavesOneList();
     void eachOpeningStartsFromTheWholeList();
+    void groupsInTheList_data();
+    void groupsInTheList();
+    void theChosenTemplateShowsItsGroup_data();
+    void theChosenTemplateShowsItsGroup();
 };
 
 void TestTemplateFinding::typingNarrowsTheList_data()
@@ -297,6 +301,87 @@ void TestTemplateFinding::eachOpeningStartsFromTheWholeList()
     QCOMPARE(ListLines(strip.Templates()), kNames);
     // The keys start from the template chosen last.
     QCOMPARE(Highlighted(strip), QString("Offer"));
+}
+
+namespace {
+
+// Templates in groups (sub-folders), as listed: paths in the folder.
+const QStringList kGrouped = {"Refund", "Sales/Refund", "Support/EU/Refund", "Support/Refund",
+                              "Welcome"};
+
+} // namespace
+
+void TestTemplateFinding::groupsInTheList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("each with its groups, in name order level by level")
+        << ""
+        << QStringList{"Refund", "Sales › Refund", "Support › EU › Refund", "Support › Refund",
+                       "Welcome"};
+    QTest::newRow("a group's word and the name's")
+        << "sup ref" << QStringList{"Support › EU › Refund", "Support › Refund"};
+    QTest::newRow("a nested group's word") << "eu" << QStringList{"Support › EU › Refund"};
+    QTest::newRow("the name's word finds it in every group")
+        << "REF"
+        << QStringList{"Refund", "Sales › Refund", "Support › EU › Refund", "Support › Refund"};
+    QTest::newRow("a word is not found across two levels")
+        << "tref" << QStringList{TemplateList::NoMatchLine("tref")};
+}
+
+void TestTemplateFinding::groupsInTheList()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+
+    StripFixture fx;
+    frmPastewren& strip = ShowWith(fx, kGrouped);
+    TemplateListPopup* list = OpenByClick(fx, strip);
+    QTest::keyClicks(list->txtFind, typed);
+    QCOMPARE(ListLines(strip.Templates()), lines);
+}
+
+void TestTemplateFinding::theChosenTemplateShowsItsGroup_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");  // as the chooser's entry shows it
+    QTest::addColumn<QString>("toolTip"); // the text field's
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("in a group") << "sal ref"
+                                << "Sales › Refund"
+                                << "Sales › Refund"
+                                << "text of Sales/Refund";
+    QTest::newRow("in a nested group") << "ref eu"
+                                       << "Support › EU › Refund"
+                                       << "Support › EU › Refund"
+                                       << "text of Support/EU/Refund";
+    QTest::newRow("in the folder itself: no tooltip, as ever") << "wel"
+                                                               << "Welcome"
+                                                               << ""
+                                                               << "text of Welcome";
+}
+
+void TestTemplateFinding::theChosenTemplateShowsItsGroup()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, copied);
+
+    StripFixture fx;
+    frmPastewren& strip = ShowWith(fx, kGrouped);
+    TemplateListPopup* list = OpenByKey(fx, strip);
+    QTest::keyClicks(list->txtFind, typed);
+    QTest::keyClick(list->txtFind, Qt::Key_Return);
+    QVERIFY(fx.Settle());
+
+    // Picked from the keyboard: the right one of the templates named alike is copied.
+    QCOMPARE(fx.platform.clipboard, copied);
+    QCOMPARE(Controls(strip).cmbSelectionList->currentText(), chosen);
+    QCOMPARE(Controls(strip).txtComboText->toolTip(), toolTip);
+    QCOMPARE(Controls(strip).txtComboText->FullText(), copied);
 }
 
 QTEST_MAIN(TestTemplateFinding)

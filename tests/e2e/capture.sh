@@ -137,8 +137,9 @@ pass "Yes replaces the snippet, in one step"
 open_menu
 xdotool key i
 wait_menus_closed
-wait_for 60 grep -qxF "[$T/Captured.txt]" "$EDITED" || fail "the editor got: $(cat "$EDITED")"
-pass "Edit Template opens the chosen template in the default editor"
+# The template made last, in its group, is the chosen one.
+wait_for 60 grep -qxF "[$T/Support/EU/In a group.txt]" "$EDITED" || fail "the editor got: $(cat "$EDITED")"
+pass "Edit Template opens the chosen template, the one made last in its group, in the default editor"
 
 # Shift on a snippet opens it there instead of copying it.
 put_clipboard "$E2E_WORK/else"

@@ -70,6 +70,49 @@
     </message>
 </context>
 <context>
+    <name>pastewren::NamedCopy</name>
+    <message>
+        <source>No snippet is named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No snippet is named &quot;%1&quot;; the nearest: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No template is named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No template is named &quot;%1&quot;; the nearest: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names %2 snippets (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names %2 templates (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Snippets folder is not answering: nothing was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Templates folder is not answering: nothing was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: the file is gone or cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pastewren::PopupMenu</name>
     <message>
         <source>Help</source>
@@ -126,6 +169,18 @@
     <message>
         <source>No snippets yet: save .txt files in the Snippets folder.</source>
         <translation>Ainda não há trechos: salve arquivos .txt na pasta “Snippets”.</translation>
+    </message>
+    <message>
+        <source>New Te&amp;mplate from Clipboard…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Sni&amp;ppet from Clipboard…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ed&amp;it Template</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -187,6 +242,33 @@
     <message>
         <source>Templates</source>
         <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Preview of the highlighted template</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pastewren::frmNewEntry</name>
+    <message>
+        <source>New Snippet from Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Template from Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -258,6 +340,94 @@
     <message>
         <source>Template text</source>
         <translation>Texto do modelo</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain tabs, line breaks or other control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a name that Windows keeps for a device. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot end with a dot or a space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is too long. Please choose a shorter name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name not accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A snippet named “%1” already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template named “%1” already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snippet “%1” was not saved: the Snippets folder is not answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template “%1” was not saved: the Templates folder is not answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snippet “%1” could not be saved as %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template “%1” could not be saved as %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snippet “%1” cannot be opened: its file is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template “%1” cannot be opened: its file is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: no text editor could be started for it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -137,33 +137,12 @@ QByteArray EntryFilePath(const QString& folder, const LibraryEntry& entry)
     return native::PathBytes(folder + QDir::separator()) + entry.fileName;
 }
 
-EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress& progress)
-{
-    native::FileBytes file =
-        native::ReadLibraryFile(path, largest, progress.bytesRead, progress.abandoned);
-    EntryContent content;
-    switch (file.outcome) {
-    case native::FileBytes::Outcome::Read:
-        progress.allRead = true;
-        content.outcome = EntryContent::Outcome::Text;
-        content.text = DecodeText(file.bytes, &DecodeEightBit);
-        break;
-    case native::FileBytes::Outcome::TooLarge:
-        content.outcome = EntryContent::Outcome::TooLarge;
-        content.size = file.size;
-        content.largest = largest;
-        break;
-    case native::FileBytes::Outcome::Unreadable:
-        break;
-    }
-    return content;
-}
+namespace {
 
-EntryContent ReadTextBeginning(const QByteArray& path, qint64 largest, qint64 most,
-                               ReadProgress& progress)
+// What a read of a library file gave, as the strip shows it: the text (decoded whole, or as far as
+// a cut read's last whole character goes), too large, or unreadable.
+EntryContent ContentOf(native::FileBytes file, qint64 largest, ReadProgress& progress)
 {
-    native::FileBytes file =
-        native::ReadLibraryFile(path, largest, progress.bytesRead, progress.abandoned, most);
     EntryContent content;
     switch (file.outcome) {
     case native::FileBytes::Outcome::Read:
@@ -181,6 +160,22 @@ EntryContent ReadTextBeginning(const QByteArray& path, qint64 largest, qint64 mo
         break;
     }
     return content;
+}
+
+} // namespace
+
+EntryContent ReadWholeText(const QByteArray& path, qint64 largest, ReadProgress& progress)
+{
+    return ContentOf(native::ReadLibraryFile(path, largest, progress.bytesRead, progress.abandoned),
+                     largest, progress);
+}
+
+EntryContent ReadTextBeginning(const QByteArray& path, qint64 largest, qint64 most,
+                               ReadProgress& progress)
+{
+    return ContentOf(
+        native::ReadLibraryFile(path, largest, progress.bytesRead, progress.abandoned, most),
+        largest, progress);
 }
 
 } // namespace pastewren

@@ -96,6 +96,24 @@ std::string ChannelFolder(std::string* problem)
     return {};
 }
 
+// What the strip sends on the connection, as the answer's readers take it (`readSome`): waits for
+// it until the time given, and says in `waitedOut` when nothing came by then.
+auto ReadUntil(int fd, Clock::time_point until, bool* waitedOut)
+{
+    return [fd, until, waitedOut](char* buffer, std::size_t room) {
+        for (;;) {
+            if (!posix::WaitReady(fd, POLLIN, until)) {
+                *waitedOut = true;
+                return -1LL;
+            }
+            const ssize_t got = ::recv(fd, buffer, room, 0);
+            if (got < 0 && errno == EINTR)
+                continue;
+            return static_cast<long long>(got);
+        }
+    };
+}
+
 struct ChannelPaths {
     std::string socket;
     std::string lock;
@@ -226,18 +244,7 @@ PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::s
             deadline, Clock::now() + std::chrono::milliseconds(pickmessage::kAnswerWaitMs));
         bool waitedOut = false;
         const pickmessage::Answer answer =
-            pickmessage::ReadAnswer([&fd, answerBy, &waitedOut](char* buffer, std::size_t room) {
-                for (;;) {
-                    if (!posix::WaitReady(fd.get(), POLLIN, answerBy)) {
-                        waitedOut = true;
-                        return -1LL;
-                    }
-                    const ssize_t got = ::recv(fd.get(), buffer, room, 0);
-                    if (got < 0 && errno == EINTR)
-                        continue;
-                    return static_cast<long long>(got);
-                }
-            });
+            pickmessage::ReadAnswer(ReadUntil(fd.get(), answerBy, &waitedOut));
         if (const auto said = Delivered(answer, waitedOut, problem)) {
             if (*said != PickDelivery::Taken || copyName.empty())
                 return *said;
@@ -245,18 +252,8 @@ PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::s
             const Clock::time_point outcomeBy =
                 Clock::now() + std::chrono::milliseconds(kCopyOutcomeWaitMs);
             waitedOut = false;
-            const auto copied = pickmessage::ReadOutcome([&](char* buffer, std::size_t room) {
-                for (;;) {
-                    if (!posix::WaitReady(fd.get(), POLLIN, outcomeBy)) {
-                        waitedOut = true;
-                        return -1LL;
-                    }
-                    const ssize_t got = ::recv(fd.get(), buffer, room, 0);
-                    if (got < 0 && errno == EINTR)
-                        continue;
-                    return static_cast<long long>(got);
-                }
-            });
+            const auto copied =
+                pickmessage::ReadOutcome(ReadUntil(fd.get(), outcomeBy, &waitedOut));
             return CopyDelivered(copied, waitedOut, outcome, problem);
         }
         if (Clock::now() >= deadline)

@@ -73,43 +73,43 @@
     <name>pastewren::NamedCopy</name>
     <message>
         <source>No snippet is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún fragmento llamado «%1».</translation>
     </message>
     <message>
         <source>No snippet is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún fragmento llamado «%1»; los más parecidos: %2.</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna plantilla llamada «%1».</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna plantilla llamada «%1»; las más parecidas: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 snippets (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» corresponde a %2 fragmentos (%3): indique el que desea con su grupo, como «%4».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 templates (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» corresponde a %2 plantillas (%3): indique la que desea con su grupo, como «%4».</translation>
     </message>
     <message>
         <source>The Snippets folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta «Snippets» no responde: no se copió nada.</translation>
     </message>
     <message>
         <source>The Templates folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta «Templates» no responde: no se copió nada.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es demasiado grande para copiarlo: ocupa %2 y Pastewren copia como máximo %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: the file is gone or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer «%1»: el archivo ya no está o no se puede abrir.</translation>
     </message>
 </context>
 <context>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>New Te&amp;mplate from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva p&amp;lantilla desde el portapapeles…</translation>
     </message>
     <message>
         <source>New Sni&amp;ppet from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo f&amp;ragmento desde el portapapeles…</translation>
     </message>
     <message>
         <source>Ed&amp;it Template</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ditar plantilla</translation>
     </message>
 </context>
 <context>
@@ -245,30 +245,30 @@
     </message>
     <message>
         <source>Preview of the highlighted template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la plantilla resaltada</translation>
     </message>
 </context>
 <context>
     <name>pastewren::frmNewEntry</name>
     <message>
         <source>New Snippet from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo fragmento desde el portapapeles</translation>
     </message>
     <message>
         <source>New Template from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva plantilla desde el portapapeles</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel superior</translation>
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupo:</translation>
     </message>
 </context>
 <context>
@@ -343,91 +343,91 @@
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene texto.</translation>
     </message>
     <message>
         <source>Nothing to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que guardar</translation>
     </message>
     <message>
         <source>Please type a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre.</translation>
     </message>
     <message>
         <source>A name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede contener ninguno de estos caracteres: &lt; &gt; : &quot; / \ | ? *</translation>
     </message>
     <message>
         <source>A name cannot contain tabs, line breaks or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede contener tabulaciones, saltos de línea ni otros caracteres de control.</translation>
     </message>
     <message>
         <source>“%1” is a name that Windows keeps for a device. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es un nombre que Windows reserva para un dispositivo. Elija otro nombre.</translation>
     </message>
     <message>
         <source>A name cannot end with a dot or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede terminar en punto ni en espacio.</translation>
     </message>
     <message>
         <source>A name cannot begin with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede empezar con un espacio.</translation>
     </message>
     <message>
         <source>The name is too long. Please choose a shorter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es demasiado largo. Elija un nombre más corto.</translation>
     </message>
     <message>
         <source>Name not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre no aceptado</translation>
     </message>
     <message>
         <source>A snippet named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un fragmento llamado «%1». ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>A template named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una plantilla llamada «%1». ¿Desea reemplazarla?</translation>
     </message>
     <message>
         <source>Already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe</translation>
     </message>
     <message>
         <source>The snippet “%1” was not saved: the Snippets folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fragmento «%1» no se guardó: la carpeta «Snippets» no responde.</translation>
     </message>
     <message>
         <source>The template “%1” was not saved: the Templates folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla «%1» no se guardó: la carpeta «Templates» no responde.</translation>
     </message>
     <message>
         <source>The snippet “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el fragmento «%1» como %2: %3.</translation>
     </message>
     <message>
         <source>The template “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la plantilla «%1» como %2: %3.</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardado</translation>
     </message>
     <message>
         <source>The snippet “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el fragmento «%1»: su archivo ya no está.</translation>
     </message>
     <message>
         <source>The template “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la plantilla «%1»: su archivo ya no está.</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir</translation>
     </message>
     <message>
         <source>%1 could not be opened: no text editor could be started for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: no se pudo iniciar ningún editor de texto.</translation>
     </message>
 </context>
 </TS>

@@ -73,43 +73,43 @@
     <name>pastewren::NamedCopy</name>
     <message>
         <source>No snippet is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fragment ne s’appelle «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No snippet is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fragment ne s’appelle «&#xa0;%1&#xa0;»&#xa0;; les plus proches&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle ne s’appelle «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle ne s’appelle «&#xa0;%1&#xa0;»&#xa0;; les plus proches&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 snippets (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» désigne %2 fragments (%3)&#xa0;: indiquez celui que vous voulez avec son groupe, par exemple «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 templates (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» désigne %2 modèles (%3)&#xa0;: indiquez celui que vous voulez avec son groupe, par exemple «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>The Snippets folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;Snippets&#xa0;» ne répond pas&#xa0;: rien n’a été copié.</translation>
     </message>
     <message>
         <source>The Templates folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;Templates&#xa0;» ne répond pas&#xa0;: rien n’a été copié.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est trop volumineux pour être copié&#xa0;: il fait %2, et Pastewren copie au plus %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: the file is gone or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: le fichier a disparu ou ne peut pas être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>New Te&amp;mplate from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;modèle depuis le presse-papiers…</translation>
     </message>
     <message>
         <source>New Sni&amp;ppet from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau fragment depuis le presse-papiers…</translation>
     </message>
     <message>
         <source>Ed&amp;it Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;difier le modèle</translation>
     </message>
 </context>
 <context>
@@ -245,30 +245,30 @@
     </message>
     <message>
         <source>Preview of the highlighted template</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du modèle en surbrillance</translation>
     </message>
 </context>
 <context>
     <name>pastewren::frmNewEntry</name>
     <message>
         <source>New Snippet from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fragment depuis le presse-papiers</translation>
     </message>
     <message>
         <source>New Template from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau modèle depuis le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau supérieur</translation>
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -343,91 +343,91 @@
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient pas de texte.</translation>
     </message>
     <message>
         <source>Nothing to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à enregistrer</translation>
     </message>
     <message>
         <source>Please type a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom.</translation>
     </message>
     <message>
         <source>A name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut contenir aucun de ces caractères&#xa0;: &lt; &gt; : &quot; / \ | ? *</translation>
     </message>
     <message>
         <source>A name cannot contain tabs, line breaks or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut contenir ni tabulations, ni sauts de ligne, ni autres caractères de contrôle.</translation>
     </message>
     <message>
         <source>“%1” is a name that Windows keeps for a device. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un nom que Windows réserve à un périphérique. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>A name cannot end with a dot or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas se terminer par un point ou un espace.</translation>
     </message>
     <message>
         <source>A name cannot begin with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas commencer par un espace.</translation>
     </message>
     <message>
         <source>The name is too long. Please choose a shorter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est trop long. Veuillez choisir un nom plus court.</translation>
     </message>
     <message>
         <source>Name not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom refusé</translation>
     </message>
     <message>
         <source>A snippet named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fragment nommé «&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>A template named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modèle nommé «&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe déjà</translation>
     </message>
     <message>
         <source>The snippet “%1” was not saved: the Snippets folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fragment «&#xa0;%1&#xa0;» n’a pas été enregistré&#xa0;: le dossier «&#xa0;Snippets&#xa0;» ne répond pas.</translation>
     </message>
     <message>
         <source>The template “%1” was not saved: the Templates folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle «&#xa0;%1&#xa0;» n’a pas été enregistré&#xa0;: le dossier «&#xa0;Templates&#xa0;» ne répond pas.</translation>
     </message>
     <message>
         <source>The snippet “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fragment «&#xa0;%1&#xa0;» n’a pas pu être enregistré sous %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The template “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle «&#xa0;%1&#xa0;» n’a pas pu être enregistré sous %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré</translation>
     </message>
     <message>
         <source>The snippet “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fragment «&#xa0;%1&#xa0;»&#xa0;: son fichier a disparu.</translation>
     </message>
     <message>
         <source>The template “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le modèle «&#xa0;%1&#xa0;»&#xa0;: son fichier a disparu.</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture impossible</translation>
     </message>
     <message>
         <source>%1 could not be opened: no text editor could be started for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: aucun éditeur de texte n’a pu être lancé.</translation>
     </message>
 </context>
 </TS>

@@ -73,43 +73,43 @@
     <name>pastewren::NamedCopy</name>
     <message>
         <source>No snippet is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のスニペットはありません。</translation>
     </message>
     <message>
         <source>No snippet is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のスニペットはありません。近い名前: %2。</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のテンプレートはありません。</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のテンプレートはありません。近い名前: %2。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 snippets (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に該当するスニペットが %2 個あります (%3)。「%4」のようにグループを付けて指定してください。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 templates (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に該当するテンプレートが %2 個あります (%3)。「%4」のようにグループを付けて指定してください。</translation>
     </message>
     <message>
         <source>The Snippets folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snippets フォルダーが応答しません。何もコピーされませんでした。</translation>
     </message>
     <message>
         <source>The Templates folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Templates フォルダーが応答しません。何もコピーされませんでした。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は大きすぎるためコピーできません。サイズは %2 で、Pastewren がコピーできるのは %3 までです。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: the file is gone or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を読み込めませんでした。ファイルがないか、開けません。</translation>
     </message>
 </context>
 <context>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>New Te&amp;mplate from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードから新しいテンプレート(&amp;M)…</translation>
     </message>
     <message>
         <source>New Sni&amp;ppet from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードから新しいスニペット(&amp;P)…</translation>
     </message>
     <message>
         <source>Ed&amp;it Template</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを編集(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -245,30 +245,30 @@
     </message>
     <message>
         <source>Preview of the highlighted template</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中のテンプレートのプレビュー</translation>
     </message>
 </context>
 <context>
     <name>pastewren::frmNewEntry</name>
     <message>
         <source>New Snippet from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードから新しいスニペット</translation>
     </message>
     <message>
         <source>New Template from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードから新しいテンプレート</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前(&amp;N):</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>最上位</translation>
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ(&amp;G):</translation>
     </message>
 </context>
 <context>
@@ -343,91 +343,91 @@
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにテキストがありません。</translation>
     </message>
     <message>
         <source>Nothing to save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存するものがありません</translation>
     </message>
     <message>
         <source>Please type a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください。</translation>
     </message>
     <message>
         <source>A name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
-        <translation type="unfinished"></translation>
+        <translation>名前には次の文字を使用できません: &lt; &gt; : &quot; / \ | ? *</translation>
     </message>
     <message>
         <source>A name cannot contain tabs, line breaks or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前にはタブ、改行、その他の制御文字を使用できません。</translation>
     </message>
     <message>
         <source>“%1” is a name that Windows keeps for a device. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は Windows がデバイス用に予約している名前です。別の名前を選んでください。</translation>
     </message>
     <message>
         <source>A name cannot end with a dot or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の末尾にピリオドやスペースは使用できません。</translation>
     </message>
     <message>
         <source>A name cannot begin with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の先頭にスペースは使用できません。</translation>
     </message>
     <message>
         <source>The name is too long. Please choose a shorter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が長すぎます。短い名前を選んでください。</translation>
     </message>
     <message>
         <source>Name not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できない名前</translation>
     </message>
     <message>
         <source>A snippet named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>スニペット「%1」は既にあります。置き換えますか？</translation>
     </message>
     <message>
         <source>A template named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート「%1」は既にあります。置き換えますか？</translation>
     </message>
     <message>
         <source>Already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>既にあります</translation>
     </message>
     <message>
         <source>The snippet “%1” was not saved: the Snippets folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>スニペット「%1」は保存されませんでした。Snippets フォルダーが応答しません。</translation>
     </message>
     <message>
         <source>The template “%1” was not saved: the Templates folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート「%1」は保存されませんでした。Templates フォルダーが応答しません。</translation>
     </message>
     <message>
         <source>The snippet “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>スニペット「%1」を %2 として保存できませんでした (%3)。</translation>
     </message>
     <message>
         <source>The template “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート「%1」を %2 として保存できませんでした (%3)。</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されませんでした</translation>
     </message>
     <message>
         <source>The snippet “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>スニペット「%1」を開けません。ファイルがありません。</translation>
     </message>
     <message>
         <source>The template “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート「%1」を開けません。ファイルがありません。</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>開けません</translation>
     </message>
     <message>
         <source>%1 could not be opened: no text editor could be started for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けませんでした。テキスト エディターを起動できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -73,43 +73,43 @@
     <name>pastewren::NamedCopy</name>
     <message>
         <source>No snippet is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma fragmentu o nazwie „%1”.</translation>
     </message>
     <message>
         <source>No snippet is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma fragmentu o nazwie „%1”; najbliższe: %2.</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma szablonu o nazwie „%1”.</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma szablonu o nazwie „%1”; najbliższe: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 snippets (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” pasuje do %2 fragmentów (%3): wskaż właściwy wraz z grupą, np. „%4”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 templates (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” pasuje do %2 szablonów (%3): wskaż właściwy wraz z grupą, np. „%4”.</translation>
     </message>
     <message>
         <source>The Snippets folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder „Snippets” nie odpowiada: nic nie skopiowano.</translation>
     </message>
     <message>
         <source>The Templates folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder „Templates” nie odpowiada: nic nie skopiowano.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest za duży do skopiowania: ma %2, a Pastewren kopiuje najwyżej %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: the file is gone or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1”: pliku już nie ma lub nie można go otworzyć.</translation>
     </message>
 </context>
 <context>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>New Te&amp;mplate from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy szablon ze schowka…</translation>
     </message>
     <message>
         <source>New Sni&amp;ppet from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy f&amp;ragment ze schowka…</translation>
     </message>
     <message>
         <source>Ed&amp;it Template</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj szablon</translation>
     </message>
 </context>
 <context>
@@ -245,30 +245,30 @@
     </message>
     <message>
         <source>Preview of the highlighted template</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd zaznaczonego szablonu</translation>
     </message>
 </context>
 <context>
     <name>pastewren::frmNewEntry</name>
     <message>
         <source>New Snippet from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy fragment ze schowka</translation>
     </message>
     <message>
         <source>New Template from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy szablon ze schowka</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa:</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwyższy poziom</translation>
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupa:</translation>
     </message>
 </context>
 <context>
@@ -343,91 +343,91 @@
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek nie zawiera tekstu.</translation>
     </message>
     <message>
         <source>Nothing to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma czego zapisać</translation>
     </message>
     <message>
         <source>Please type a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę.</translation>
     </message>
     <message>
         <source>A name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nie może zawierać żadnego z tych znaków: &lt; &gt; : &quot; / \ | ? *</translation>
     </message>
     <message>
         <source>A name cannot contain tabs, line breaks or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nie może zawierać tabulatorów, podziałów wiersza ani innych znaków sterujących.</translation>
     </message>
     <message>
         <source>“%1” is a name that Windows keeps for a device. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to nazwa zarezerwowana przez system Windows dla urządzenia. Wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>A name cannot end with a dot or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nie może kończyć się kropką ani spacją.</translation>
     </message>
     <message>
         <source>A name cannot begin with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nie może zaczynać się od spacji.</translation>
     </message>
     <message>
         <source>The name is too long. Please choose a shorter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa jest za długa. Wybierz krótszą nazwę.</translation>
     </message>
     <message>
         <source>Name not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa niedozwolona</translation>
     </message>
     <message>
         <source>A snippet named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragment o nazwie „%1” już istnieje. Zastąpić go?</translation>
     </message>
     <message>
         <source>A template named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon o nazwie „%1” już istnieje. Zastąpić go?</translation>
     </message>
     <message>
         <source>Already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Już istnieje</translation>
     </message>
     <message>
         <source>The snippet “%1” was not saved: the Snippets folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano fragmentu „%1”: folder „Snippets” nie odpowiada.</translation>
     </message>
     <message>
         <source>The template “%1” was not saved: the Templates folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano szablonu „%1”: folder „Templates” nie odpowiada.</translation>
     </message>
     <message>
         <source>The snippet “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać fragmentu „%1” jako %2: %3.</translation>
     </message>
     <message>
         <source>The template “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać szablonu „%1” jako %2: %3.</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano</translation>
     </message>
     <message>
         <source>The snippet “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć fragmentu „%1”: jego pliku już nie ma.</translation>
     </message>
     <message>
         <source>The template “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć szablonu „%1”: jego pliku już nie ma.</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć</translation>
     </message>
     <message>
         <source>%1 could not be opened: no text editor could be started for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: nie udało się uruchomić żadnego edytora tekstu.</translation>
     </message>
 </context>
 </TS>

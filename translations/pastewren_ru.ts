@@ -73,43 +73,43 @@
     <name>pastewren::NamedCopy</name>
     <message>
         <source>No snippet is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагмента с именем «%1» нет.</translation>
     </message>
     <message>
         <source>No snippet is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагмента с именем «%1» нет; ближайшие: %2.</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблона с именем «%1» нет.</translation>
     </message>
     <message>
         <source>No template is named &quot;%1&quot;; the nearest: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблона с именем «%1» нет; ближайшие: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 snippets (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Под именем «%1» найдено фрагментов: %2 (%3). Укажите нужный вместе с группой, например «%4».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names %2 templates (%3): give the one you mean with its group, as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Под именем «%1» найдено шаблонов: %2 (%3). Укажите нужный вместе с группой, например «%4».</translation>
     </message>
     <message>
         <source>The Snippets folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «Snippets» не отвечает: ничего не скопировано.</translation>
     </message>
     <message>
         <source>The Templates folder is not answering: nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «Templates» не отвечает: ничего не скопировано.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large to copy: it is %2, and Pastewren copies at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» слишком велик для копирования: его размер %2, а Pastewren копирует не более %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be read: the file is gone or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать «%1»: файла нет или его не удаётся открыть.</translation>
     </message>
 </context>
 <context>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>New Te&amp;mplate from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый &amp;шаблон из буфера обмена…</translation>
     </message>
     <message>
         <source>New Sni&amp;ppet from Clipboard…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новый фрагмент из буфера обмена…</translation>
     </message>
     <message>
         <source>Ed&amp;it Template</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить шаблон</translation>
     </message>
 </context>
 <context>
@@ -245,30 +245,30 @@
     </message>
     <message>
         <source>Preview of the highlighted template</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр выделенного шаблона</translation>
     </message>
 </context>
 <context>
     <name>pastewren::frmNewEntry</name>
     <message>
         <source>New Snippet from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый фрагмент из буфера обмена</translation>
     </message>
     <message>
         <source>New Template from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый шаблон из буфера обмена</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Имя:</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний уровень</translation>
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Группа:</translation>
     </message>
 </context>
 <context>
@@ -343,91 +343,91 @@
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена нет текста.</translation>
     </message>
     <message>
         <source>Nothing to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего сохранять</translation>
     </message>
     <message>
         <source>Please type a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя.</translation>
     </message>
     <message>
         <source>A name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может содержать следующие символы: &lt; &gt; : &quot; / \ | ? *</translation>
     </message>
     <message>
         <source>A name cannot contain tabs, line breaks or other control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может содержать табуляции, переводы строк и другие управляющие символы.</translation>
     </message>
     <message>
         <source>“%1” is a name that Windows keeps for a device. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — имя, зарезервированное в Windows для устройства. Выберите другое имя.</translation>
     </message>
     <message>
         <source>A name cannot end with a dot or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может заканчиваться точкой или пробелом.</translation>
     </message>
     <message>
         <source>A name cannot begin with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может начинаться с пробела.</translation>
     </message>
     <message>
         <source>The name is too long. Please choose a shorter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя слишком длинное. Выберите более короткое имя.</translation>
     </message>
     <message>
         <source>Name not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя</translation>
     </message>
     <message>
         <source>A snippet named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагмент с именем «%1» уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>A template named “%1” already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон с именем «%1» уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>Already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже существует</translation>
     </message>
     <message>
         <source>The snippet “%1” was not saved: the Snippets folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагмент «%1» не сохранён: папка «Snippets» не отвечает.</translation>
     </message>
     <message>
         <source>The template “%1” was not saved: the Templates folder is not answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон «%1» не сохранён: папка «Templates» не отвечает.</translation>
     </message>
     <message>
         <source>The snippet “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить фрагмент «%1» как %2: %3.</translation>
     </message>
     <message>
         <source>The template “%1” could not be saved as %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить шаблон «%1» как %2: %3.</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено</translation>
     </message>
     <message>
         <source>The snippet “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть фрагмент «%1»: его файла больше нет.</translation>
     </message>
     <message>
         <source>The template “%1” cannot be opened: its file is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть шаблон «%1»: его файла больше нет.</translation>
     </message>
     <message>
         <source>Cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть</translation>
     </message>
     <message>
         <source>%1 could not be opened: no text editor could be started for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1: не удалось запустить ни один текстовый редактор.</translation>
     </message>
 </context>
 </TS>

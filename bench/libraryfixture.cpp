@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -92,6 +93,22 @@ QString TextFileOfSize(qsizetype bytes)
     const QString path = Scratch().filePath(QStringLiteral("text-%1.txt").arg(bytes));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return made[bytes] = path;
+}
+
+QString LargeTextFile(qsizetype bytes)
+{
+    static std::map<qsizetype, QString> made;
+    if (auto found = made.find(bytes); found != made.end())
+        return found->second;
+    QFile beginning(TextFileOfSize(std::min<qsizetype>(bytes, 64 * 1024)));
+    if (!beginning.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(beginning.fileName()));
+    const QString path = Scratch().filePath(QStringLiteral("large-%1.txt").arg(bytes));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(beginning.readAll()) < 0 ||
+        !file.resize(bytes))
         qFatal("cannot write %s", qPrintable(path));
     return made[bytes] = path;
 }

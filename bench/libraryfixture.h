@@ -30,4 +30,9 @@ QString LibraryWithFilesInGroups(int count, int groups);
 // A file of the given size in UTF-8, lines of mixed text with accented letters, made once.
 QString TextFileOfSize(qsizetype bytes);
 
+// A text file of the given size whose first 64 KiB at most are TextFileOfSize's lines and the
+// rest a hole that reads as zero bytes: made at once whatever its size, for what reads only a
+// file's beginning.
+QString LargeTextFile(qsizetype bytes);
+
 } // namespace pastewren::bench

@@ -14,8 +14,15 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 # The copies with a beep need a desktop and a sound server: bench/process.sh runs them.
-"$build/bench/pastewren_bench" --benchmark_filter=-Copy --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv >"$out/inprocess.csv" 2>/dev/null
+"$build/bench/pastewren_bench" --benchmark_filter='-Copy|PreviewHighlighted|HighlightRedraw' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    >"$out/inprocess.csv" 2>/dev/null
+# The preview's rows in a process of their own: it has ended with a crash inside the benchmark
+# library's statistics (3 runs in 4, cause not found; clean under the sanitizers), and the rest of
+# the table must not go with it. Their rows are missing from the table when it does.
+"$build/bench/pastewren_bench" --benchmark_filter='^(PreviewHighlighted|HighlightRedraw)' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    2>/dev/null | tail -n +2 >>"$out/inprocess.csv" || true
 bash bench/process.sh "$build" >"$out/process.txt"
 bash bench/clipboard.sh "$build" >>"$out/process.txt"
 bash bench/pick.sh "$build" >>"$out/process.txt"

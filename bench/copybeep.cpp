@@ -23,7 +23,10 @@ public:
 
     void ClearClipboard() override { m_real.ClearClipboard(); }
     void SetClipboardText(const QString& text) override { m_real.SetClipboardText(text); }
-    QString ClipboardText() override { return m_real.ClipboardText(); }
+    void AskClipboardText(std::function<void(const ClipboardAnswer&)> answer) override
+    {
+        m_real.AskClipboardText(std::move(answer));
+    }
     void Beep() override
     {
         if (m_desktopSound)

@@ -9,7 +9,10 @@ class QuietPlatform final : public Platform {
 public:
     void ClearClipboard() override {}
     void SetClipboardText(const QString&) override {}
-    QString ClipboardText() override { return {}; }
+    void AskClipboardText(std::function<void(const ClipboardAnswer&)> answer) override
+    {
+        answer({});
+    }
     void Beep() override {}
     void KeepClipboardAfterExit() override {}
     bool StripLeavesFocusAlone() override { return true; }

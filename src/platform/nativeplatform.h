@@ -50,7 +50,8 @@ QString ProgramFolder();
 QString ProgramPath();
 
 // The text on the clipboard as the system holds it, line ends as they are (Qt turns Windows'
-// CR LF into LF); empty when it holds none.
+// CR LF into LF); empty when it holds none. It waits for the program that holds it: on X11 only
+// where the strip does not run on X11 itself (clipboardreader.h).
 QString ClipboardText();
 
 } // namespace pastewren::native

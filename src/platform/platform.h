@@ -33,6 +33,17 @@ struct ShellRequest {
     int showCommand = 1; // shown normally
 };
 
+// What the clipboard held when it was asked for its text.
+struct ClipboardAnswer {
+    enum class Kind {
+        Text,        // `text` is what it holds: empty where it holds no text
+        NotAnswered, // the program that holds it gave no sign of life in time
+        TooLarge,    // its text is larger than the library's largest file
+    };
+    Kind kind = Kind::Text;
+    QString text;
+};
+
 // Everything the strip asks of the desktop goes through here, so that the window's logic can be
 // run against a recording stand-in.
 class Platform {
@@ -41,8 +52,10 @@ public:
 
     virtual void ClearClipboard() = 0;
     virtual void SetClipboardText(const QString& text) = 0;
-    // The text on the clipboard now, whoever put it there; empty where it holds none.
-    virtual QString ClipboardText() = 0;
+    // Asks for the text on the clipboard now, whoever put it there, and returns without waiting
+    // for it: the program that holds it may be slow, or never answer. `answer` is called on this
+    // thread, at once or later; never once the platform is gone.
+    virtual void AskClipboardText(std::function<void(const ClipboardAnswer&)> answer) = 0;
     virtual void Beep() = 0;
     // Called once the strip has closed, before the program ends: what the program put on the
     // clipboard, and still has there, stays pasteable after it has ended.

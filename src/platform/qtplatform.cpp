@@ -55,9 +55,9 @@ void QtPlatform::SetClipboardText(const QString& text)
     m_clipboard.SetText(text);
 }
 
-QString QtPlatform::ClipboardText()
+void QtPlatform::AskClipboardText(std::function<void(const ClipboardAnswer&)> answer)
 {
-    return native::ClipboardText();
+    m_clipboardReader.Ask(std::move(answer));
 }
 
 void QtPlatform::Beep()

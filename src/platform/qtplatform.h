@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clipboardowner.h"
+#include "platform/clipboardreader.h"
 #include "platform/platform.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ public:
 
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
-    QString ClipboardText() override;
+    void AskClipboardText(std::function<void(const ClipboardAnswer&)> answer) override;
     void Beep() override;
     void KeepClipboardAfterExit() override;
     // For a program that ends right after its beep: lets the beep get under way first.
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<native::SystemSound> m_sound;
     std::unique_ptr<native::KeyboardPick> m_keyboardPick;
     native::ClipboardOwner m_clipboard;
+    native::ClipboardReader m_clipboardReader;
 };
 
 } // namespace pastewren

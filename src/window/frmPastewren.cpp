@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
 #include "rules/entryname.h"
+#include "rules/libraryrules.h"
 #include "rules/twips.h"
 #include "window/captionbox.h"
 #include "window/frmNewEntry.h"
@@ -11,6 +12,7 @@
 #include "window/surfacemouse.h"
 #include "window/templatelistpopup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
@@ -221,10 +223,14 @@ void frmPastewren::ShowPopupMenu(QMenu* menu, QPointF at)
     m_snippets->Refresh();
     if (menu == ui.popupMenu->mnuHelp) {
         // What there is to save or edit now: the clipboard may have changed since the menu was
-        // last open, by any program.
-        const bool text = !m_platform.ClipboardText().isEmpty();
-        ui.popupMenu->mnuNewTemplate->setEnabled(text);
-        ui.popupMenu->mnuNewSnippet->setEnabled(text);
+        // last open, by any program. The program that holds it may be slow to say, or never
+        // say: the menu opens at once with what it said last, and follows its answer.
+        ui.popupMenu->mnuNewTemplate->setEnabled(m_clipboardHasText);
+        ui.popupMenu->mnuNewSnippet->setEnabled(m_clipboardHasText);
+        m_platform.AskClipboardText([strip = QPointer(this)](const ClipboardAnswer& answer) {
+            if (strip)
+                strip->ShowClipboardAnswer(answer);
+        });
         const int chosen = m_templates->Position();
         ui.popupMenu->mnuEditTemplate->setEnabled(chosen >= 0 &&
                                                   chosen < m_templates->Names().size());
@@ -252,14 +258,48 @@ void frmPastewren::mnuEditTemplate_Click()
 
 void frmPastewren::NewFromClipboard(LibraryReader::Folder folder)
 {
-    // The text is taken now, as it was when the user chose: whatever is copied while the dialog
-    // is open is not what they meant to save.
-    const QString text = m_platform.ClipboardText();
-    if (text.isEmpty()) {
+    // The text is asked for again, as it is when the user chose: whatever is copied while the
+    // dialog is open is not what they meant to save. The dialog opens once it has come.
+    const quint64 choice = ++m_newFromClipboard;
+    m_platform.AskClipboardText(
+        [strip = QPointer(this), folder, choice](const ClipboardAnswer& answer) {
+            if (strip && strip->m_newFromClipboard == choice)
+                strip->NewFromClipboardAnswered(folder, answer);
+        });
+}
+
+void frmPastewren::NewFromClipboardAnswered(LibraryReader::Folder folder,
+                                            const ClipboardAnswer& answer)
+{
+    ShowClipboardAnswer(answer);
+    // A slow owner's answer may come once the user has gone on to another menu or question: a
+    // dialog or message popping up over it would not be about what they are doing now.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    switch (answer.kind) {
+    case ClipboardAnswer::Kind::NotAnswered:
+        m_messages.ClipboardNotAnswering();
+        return;
+    case ClipboardAnswer::Kind::TooLarge:
+        m_messages.ClipboardTooLarge(kLargestLibraryFile);
+        return;
+    case ClipboardAnswer::Kind::Text:
+        break;
+    }
+    if (answer.text.isEmpty()) {
         m_messages.ClipboardHasNoText();
         return;
     }
-    AskEntryName(folder, text, SuggestEntryName(text));
+    AskEntryName(folder, answer.text, SuggestEntryName(answer.text));
+}
+
+void frmPastewren::ShowClipboardAnswer(const ClipboardAnswer& answer)
+{
+    // An owner that did not answer, or whose text is too large, may well hold text: the items
+    // stay, and choosing one says what became of it.
+    m_clipboardHasText = answer.kind != ClipboardAnswer::Kind::Text || !answer.text.isEmpty();
+    ui.popupMenu->mnuNewTemplate->setEnabled(m_clipboardHasText);
+    ui.popupMenu->mnuNewSnippet->setEnabled(m_clipboardHasText);
 }
 
 void frmPastewren::AskEntryName(LibraryReader::Folder folder, const QString& text,

@@ -23,6 +23,7 @@ class QMenu;
 
 namespace pastewren {
 
+struct ClipboardAnswer;
 class Platform;
 
 namespace testing {
@@ -116,6 +117,9 @@ private:
     void Open(const QString& verb, const QString& file, const QString& directory);
     // A new template or snippet with the clipboard's text: its name asked, then written.
     void NewFromClipboard(LibraryReader::Folder folder);
+    void NewFromClipboardAnswered(LibraryReader::Folder folder, const ClipboardAnswer& answer);
+    // The menu's items that save the clipboard's text, as its owner last answered.
+    void ShowClipboardAnswer(const ClipboardAnswer& answer);
     // Asks the name and group of a new entry with this text, the dialog filled in with
     // `entryName` ("Group/Name"); saves it when the user confirms.
     void AskEntryName(LibraryReader::Folder folder, const QString& text, const QString& entryName);
@@ -138,6 +142,12 @@ private:
     EntryCommands* m_entries;
     StartAtLoginItem* m_startAtLogin;
     bool m_activated = false;
+    // Whether the clipboard held text when its owner last answered; until it answers again, the
+    // menu's items that save it show that.
+    bool m_clipboardHasText = true;
+    // The latest choice of New Template or New Snippet from Clipboard, which the clipboard's
+    // answer is for; an earlier one's answer is dropped.
+    quint64 m_newFromClipboard = 0;
 };
 
 } // namespace pastewren

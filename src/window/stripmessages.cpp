@@ -8,6 +8,7 @@
 #include "app/templatelist.h"
 #include "platform/platform.h"
 #include "rules/aboutinfo.h"
+#include "rules/datasize.h"
 
 #include <QWidget>
 
@@ -101,6 +102,20 @@ void StripMessages::SnippetTooLarge(const QString& name, qint64 size, qint64 lar
 void StripMessages::ClipboardHasNoText() const
 {
     Stop(tr("The clipboard holds no text."), tr("Nothing to save"));
+}
+
+void StripMessages::ClipboardNotAnswering() const
+{
+    Stop(tr("The program that holds the clipboard did not answer. Copy the text again, then try "
+            "once more."),
+         tr("Clipboard not answering"));
+}
+
+void StripMessages::ClipboardTooLarge(qint64 largest) const
+{
+    Stop(tr("The text on the clipboard is too large to save: Pastewren saves at most %1.")
+             .arg(DataSizeText(largest)),
+         tr("Text too large"));
 }
 
 void StripMessages::NameRefused(const QString& name, EntryNameProblem problem) const

@@ -45,6 +45,9 @@ public:
 
     // New templates and snippets from the clipboard, and opening one in the editor.
     void ClipboardHasNoText() const;
+    void ClipboardNotAnswering() const;
+    // `largest`: the largest text saved, in bytes.
+    void ClipboardTooLarge(qint64 largest) const;
     void NameRefused(const QString& name, EntryNameProblem problem) const;
     // True when the user answers that the entry of that name is to be replaced; No is the
     // default answer.

@@ -133,6 +133,22 @@ wait_for 40 cmp -s "$S/Hello.txt" "$E2E_WORK/new" || fail "Yes did not replace t
 [ "$(files_of "$S")" = "./Hello.txt ./b one.txt " ] || fail "left in Snippets: $(files_of "$S")"
 pass "Yes replaces the snippet, in one step"
 
+# A large text (1.6 MB, more than xclip hands over at once), which comes in pieces (INCR), saved
+# whole.
+for i in $(seq 1 40000); do printf 'line %05d \xc3\xa4\xe2\x9c\x93 of a large text\r\n' "$i"; done \
+    >"$E2E_WORK/large"
+put_clipboard "$E2E_WORK/large"
+open_menu
+xdotool key p
+expect_entry_dialog 'New Snippet from Clipboard'
+xdotool key ctrl+a
+xdotool type --delay 20 'Large'
+xdotool key Return
+wait_menus_closed
+wait_for 60 cmp -s "$S/Large.txt" "$E2E_WORK/large" || fail "the large snippet differs"
+pass "a large text, handed over in pieces, is saved byte for byte"
+rm "$S/Large.txt"
+
 # Edit Template: the chosen template, handed to the default editor for plain text.
 open_menu
 xdotool key i

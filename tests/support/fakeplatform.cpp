@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <utility>
+
 namespace pastewren::testing {
 
 void FakePlatform::ClearClipboard()
@@ -17,9 +19,21 @@ void FakePlatform::SetClipboardText(const QString& text)
     clipboard = text;
 }
 
-QString FakePlatform::ClipboardText()
+void FakePlatform::AskClipboardText(std::function<void(const ClipboardAnswer&)> answer)
 {
-    return clipboard.value_or(QString());
+    ++clipboardAsked;
+    m_clipboardQuestions << std::move(answer);
+    if (!holdClipboardAnswers)
+        AnswerClipboard();
+}
+
+void FakePlatform::AnswerClipboard()
+{
+    const ClipboardAnswer answer{clipboardOwner, clipboardOwner == ClipboardAnswer::Kind::Text
+                                                     ? clipboard.value_or(QString())
+                                                     : QString()};
+    for (const auto& question : std::exchange(m_clipboardQuestions, {}))
+        question(answer);
 }
 
 void FakePlatform::Beep()

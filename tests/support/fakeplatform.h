@@ -32,6 +32,12 @@ public:
 
     // The clipboard as another program would find it: no value once cleared.
     std::optional<QString> clipboard;
+    // How the clipboard's owner answers when asked for its text: with the text, or not in time,
+    // or with one too large. At once, unless the test holds the answers back and gives them with
+    // AnswerClipboard.
+    ClipboardAnswer::Kind clipboardOwner = ClipboardAnswer::Kind::Text;
+    bool holdClipboardAnswers = false;
+    int clipboardAsked = 0;
     int beeps = 0;
     QList<bool> topMost; // the onTop argument of each SetTopMost
     QList<ShellRequest> shellRequests;
@@ -64,7 +70,9 @@ public:
 
     void ClearClipboard() override;
     void SetClipboardText(const QString& text) override;
-    QString ClipboardText() override;
+    void AskClipboardText(std::function<void(const ClipboardAnswer&)> answer) override;
+    // Answers every question held back, as the clipboard and its owner are now.
+    void AnswerClipboard();
     void Beep() override;
     void KeepClipboardAfterExit() override;
     bool StripLeavesFocusAlone() override { return leavesFocusAlone; }
@@ -84,6 +92,9 @@ public:
     std::shared_ptr<Autostart> StartAtLogin() override { return autostart; }
     QString ProgramFolder() override;
     QString CurrentDirectory() override;
+
+private:
+    QList<std::function<void(const ClipboardAnswer&)>> m_clipboardQuestions;
 };
 
 } // namespace pastewren::testing

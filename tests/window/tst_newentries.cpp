@@ -88,6 +88,11 @@ class TestNewEntries : public QObject {
 private slots:
     void itemsFollowTheClipboardAndTheChoice_data();
     void itemsFollowTheClipboardAndTheChoice();
+    void itemsFollowTheOwnersAnswer_data();
+    void itemsFollowTheOwnersAnswer();
+    void choiceWaitsForTheOwnersAnswer_data();
+    void choiceWaitsForTheOwnersAnswer();
+    void onlyTheLatestChoiceIsAnswered();
     void savedAsOnTheClipboard_data();
     void savedAsOnTheClipboard();
     void dialogOffersNameAndGroups();
@@ -137,6 +142,135 @@ void TestNewEntries::itemsFollowTheClipboardAndTheChoice()
     QCOMPARE(menu.mnuNewSnippet->isEnabled(), newEnabled);
     QCOMPARE(menu.mnuEditTemplate->isEnabled(), editEnabled);
     QVERIFY(!fx.platform.calls.contains("ShowDialog"));
+}
+
+using Kind = ClipboardAnswer::Kind;
+
+void TestNewEntries::itemsFollowTheOwnersAnswer_data()
+{
+    QTest::addColumn<bool>("hadText");
+    QTest::addColumn<int>("owner"); // ClipboardAnswer::Kind
+    QTest::addColumn<std::optional<QString>>("clipboard");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("text, then none")
+        << true << int(Kind::Text) << std::optional<QString>() << false;
+    QTest::newRow("none, then text")
+        << false << int(Kind::Text) << std::optional<QString>("a") << true;
+    // It may well hold text: choosing an item says what became of it.
+    QTest::newRow("none, then no answer")
+        << false << int(Kind::NotAnswered) << std::optional<QString>() << true;
+    QTest::newRow("none, then too large")
+        << false << int(Kind::TooLarge) << std::optional<QString>() << true;
+}
+
+void TestNewEntries::itemsFollowTheOwnersAnswer()
+{
+    QFETCH(bool, hadText);
+    QFETCH(int, owner);
+    QFETCH(std::optional<QString>, clipboard);
+    QFETCH(bool, enabled);
+    StripFixture fx;
+    fx.Load();
+    const PopupMenu& menu = *Controls(fx.Strip()).popupMenu;
+    fx.platform.clipboard = hadText ? std::optional<QString>("text") : std::nullopt;
+    OpenMenu(fx);
+
+    // The owner is slow: the menu opens at once with what it said last, and follows its answer
+    // while it is open.
+    fx.platform.holdClipboardAnswers = true;
+    fx.platform.clipboardOwner = Kind(owner);
+    fx.platform.clipboard = clipboard;
+    QList<bool> shown;
+    fx.platform.onPopupMenu = [&](QMenu*) {
+        shown << menu.mnuNewTemplate->isEnabled() << menu.mnuNewSnippet->isEnabled();
+        fx.platform.AnswerClipboard();
+        shown << menu.mnuNewTemplate->isEnabled() << menu.mnuNewSnippet->isEnabled();
+    };
+    fx.Strip().Form_MouseDown(Qt::RightButton, kRightPress);
+    fx.platform.onPopupMenu = nullptr;
+    QCOMPARE(shown, QList<bool>({hadText, hadText, enabled, enabled}));
+    // Until the next answer, that is what the menu opens with.
+    fx.platform.onPopupMenu = [&](QMenu*) { shown = {menu.mnuNewTemplate->isEnabled()}; };
+    fx.Strip().Form_MouseDown(Qt::RightButton, kRightPress);
+    QCOMPARE(shown, QList<bool>({enabled}));
+    QVERIFY(fx.platform.messages.isEmpty());
+}
+
+void TestNewEntries::choiceWaitsForTheOwnersAnswer_data()
+{
+    QTest::addColumn<int>("owner"); // ClipboardAnswer::Kind
+    QTest::addColumn<std::optional<QString>>("clipboard");
+    QTest::addColumn<QString>("message"); // empty: the dialog opens
+    QTest::addColumn<QString>("title");
+    QTest::newRow("text") << int(Kind::Text) << std::optional<QString>("Dear customer") << ""
+                          << "";
+    QTest::newRow("no text") << int(Kind::Text) << std::optional<QString>()
+                             << "The clipboard holds no text."
+                             << "Nothing to save";
+    QTest::newRow("no answer") << int(Kind::NotAnswered) << std::optional<QString>()
+                               << "The program that holds the clipboard did not answer. Copy the "
+                                  "text again, then try once more."
+                               << "Clipboard not answering";
+    QTest::newRow("too large") << int(Kind::TooLarge) << std::optional<QString>()
+                               << "The text on the clipboard is too large to save: Pastewren "
+                                  "saves at most 128 MiB."
+                               << "Text too large";
+}
+
+void TestNewEntries::choiceWaitsForTheOwnersAnswer()
+{
+    QFETCH(int, owner);
+    QFETCH(std::optional<QString>, clipboard);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    StripFixture fx;
+    fx.Load();
+    fx.platform.clipboard = QString("what the menu saw");
+    fx.platform.holdClipboardAnswers = true;
+    QString suggested;
+    fx.platform.onDialog = [&](QDialog* dialog) { suggested = Form(dialog).txtName->text(); };
+    QVERIFY(Choose(fx, "mnuNewTemplate"));
+    // Asked when the menu opened and again when the item was chosen: nothing opens before the
+    // answer comes.
+    QCOMPARE(fx.platform.clipboardAsked, 2);
+    QVERIFY(!fx.platform.calls.contains("ShowDialog"));
+
+    // What the clipboard holds once the owner answers, not what it held when the menu opened.
+    fx.platform.clipboardOwner = Kind(owner);
+    fx.platform.clipboard = clipboard;
+    fx.platform.AnswerClipboard();
+    QVERIFY(fx.Settle());
+    if (message.isEmpty()) {
+        QCOMPARE(suggested, *clipboard);
+        QVERIFY(fx.platform.messages.isEmpty());
+    } else {
+        QVERIFY(!fx.platform.calls.contains("ShowDialog"));
+        QCOMPARE(fx.platform.messages.size(), 1);
+        QCOMPARE(fx.platform.messages.first().text, message);
+        QCOMPARE(fx.platform.messages.first().title, title);
+        QCOMPARE(fx.platform.messages.first().icon, MessageIcon::Stop);
+    }
+    QCOMPARE(QDir(fx.TemplatesFolder()).entryList(QDir::Files), QStringList());
+}
+
+void TestNewEntries::onlyTheLatestChoiceIsAnswered()
+{
+    StripFixture fx;
+    fx.Load();
+    fx.platform.clipboard = QString("text");
+    fx.platform.holdClipboardAnswers = true;
+    QStringList titles;
+    fx.platform.onDialog = [&](QDialog* dialog) { titles << dialog->windowTitle(); };
+    QVERIFY(Choose(fx, "mnuNewTemplate"));
+    QVERIFY(Choose(fx, "mnuNewSnippet"));
+    fx.platform.AnswerClipboard();
+    QCOMPARE(titles, QStringList({"New Snippet from Clipboard"}));
+
+    // A strip that has closed meanwhile hears nothing.
+    QVERIFY(Choose(fx, "mnuNewTemplate"));
+    fx.Unload();
+    fx.platform.AnswerClipboard();
+    QCOMPARE(titles.size(), 1);
 }
 
 void TestNewEntries::savedAsOnTheClipboard_data()

@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>%1 konnte nicht geöffnet werden: Es ließ sich kein Texteditor dafür starten.</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>Das Programm, das die Zwischenablage hält, hat nicht geantwortet. Kopieren Sie den Text erneut und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>Zwischenablage antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>Der Text in der Zwischenablage ist zu groß zum Speichern: Pastewren speichert höchstens %1.</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>Text zu groß</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>No se pudo abrir %1: no se pudo iniciar ningún editor de texto.</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>El programa que tiene el portapapeles no respondió. Copie el texto de nuevo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>El portapapeles no responde</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>El texto del portapapeles es demasiado grande para guardarlo: Pastewren guarda como máximo %1.</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>Texto demasiado grande</translation>
+    </message>
 </context>
 </TS>

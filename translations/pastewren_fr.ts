@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>Impossible d’ouvrir %1&#xa0;: aucun éditeur de texte n’a pu être lancé.</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>Le programme qui détient le presse-papiers n’a pas répondu. Copiez de nouveau le texte, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>Le presse-papiers ne répond pas</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>Le texte du presse-papiers est trop volumineux pour être enregistré&#xa0;: Pastewren enregistre au plus %1.</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>Texte trop volumineux</translation>
+    </message>
 </context>
 </TS>

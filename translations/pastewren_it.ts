@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>Impossibile aprire %1: non è stato possibile avviare un editor di testo.</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>Il programma che detiene gli appunti non ha risposto. Copia di nuovo il testo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>Gli appunti non rispondono</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>Il testo negli appunti è troppo grande per essere salvato: Pastewren salva al massimo %1.</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>Testo troppo grande</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>%1 を開けませんでした。テキスト エディターを起動できませんでした。</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>クリップボードを保持しているプログラムが応答しませんでした。テキストをもう一度コピーしてから、やり直してください。</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>クリップボードが応答しません</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>クリップボードのテキストが大きすぎて保存できません。Pastewren が保存できるのは %1 までです。</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>テキストが大きすぎます</translation>
+    </message>
 </context>
 </TS>

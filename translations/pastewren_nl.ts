@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>%1 kon niet worden geopend: er kon geen teksteditor voor worden gestart.</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>Het programma dat het klembord vasthoudt, heeft niet geantwoord. Kopieer de tekst opnieuw en probeer het dan nog eens.</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>Klembord antwoordt niet</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>De tekst op het klembord is te groot om op te slaan: Pastewren slaat hoogstens %1 op.</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>Tekst te groot</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>Nie można otworzyć %1: nie udało się uruchomić żadnego edytora tekstu.</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>Program, który trzyma schowek, nie odpowiedział. Skopiuj tekst ponownie, a potem spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>Schowek nie odpowiada</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>Tekst w schowku jest za duży, by go zapisać: Pastewren zapisuje najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>Tekst za duży</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>Não foi possível abrir %1: nenhum editor de texto pôde ser iniciado.</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>O programa que detém a área de transferência não respondeu. Copie o texto de novo e tente outra vez.</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>A área de transferência não responde</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>O texto da área de transferência é grande demais para ser salvo: o Pastewren salva no máximo %1.</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>Texto grande demais</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>Не удалось открыть %1: не удалось запустить ни один текстовый редактор.</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>Программа, которая держит буфер обмена, не ответила. Скопируйте текст ещё раз и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>Буфер обмена не отвечает</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>Текст в буфере обмена слишком велик для сохранения: Pastewren сохраняет не более %1.</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>Текст слишком велик</translation>
+    </message>
 </context>
 </TS>

@@ -429,5 +429,21 @@
         <source>%1 could not be opened: no text editor could be started for it.</source>
         <translation>无法打开 %1：无法为它启动任何文本编辑器。</translation>
     </message>
+    <message>
+        <source>The program that holds the clipboard did not answer. Copy the text again, then try once more.</source>
+        <translation>占用剪贴板的程序没有响应。请重新复制文本，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>Clipboard not answering</source>
+        <translation>剪贴板没有响应</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too large to save: Pastewren saves at most %1.</source>
+        <translation>剪贴板中的文本太大，无法保存：Pastewren 最多保存 %1。</translation>
+    </message>
+    <message>
+        <source>Text too large</source>
+        <translation>文本太大</translation>
+    </message>
 </context>
 </TS>

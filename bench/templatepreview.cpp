@@ -115,6 +115,19 @@ struct OpenList {
         return shown;
     }
 
+    // Untimed: back on "a", then `watched` forgets its paints; the timing goes on from there.
+    // False, with the error told, where "a" was not drawn.
+    bool StartOnFirst(benchmark::State& state, PaintWatch& preview, PaintWatch& watched)
+    {
+        state.PauseTiming();
+        const bool shown = HighlightFirst(preview);
+        watched.Forget();
+        state.ResumeTiming();
+        if (!shown)
+            state.SkipWithError("the first template's preview was not drawn");
+        return shown;
+    }
+
     QuietPlatform platform;
     QString root;
     frmPastewren strip;
@@ -128,14 +141,8 @@ void PreviewHighlighted(benchmark::State& state)
     OpenList open(state.range(0) * kKilobyte);
     PaintWatch preview(open.list->lblPreview);
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!open.HighlightFirst(preview)) {
-            state.ResumeTiming();
-            state.SkipWithError("the first template's preview was not drawn");
+        if (!open.StartOnFirst(state, preview, preview))
             break;
-        }
-        preview.Forget();
-        state.ResumeTiming();
         open.Press(Qt::Key_Down);
         if (!OpenList::RunUntil([&] { return preview.paintedText.startsWith(u"Dear"); })) {
             state.SkipWithError("the preview was not drawn");
@@ -151,14 +158,8 @@ void HighlightRedraw(benchmark::State& state)
     PaintWatch preview(open.list->lblPreview);
     PaintWatch names(open.list->lstTemplates->viewport());
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!open.HighlightFirst(preview)) {
-            state.ResumeTiming();
-            state.SkipWithError("the first template's preview was not drawn");
+        if (!open.StartOnFirst(state, preview, names))
             break;
-        }
-        names.Forget();
-        state.ResumeTiming();
         open.Press(Qt::Key_Down);
         if (!OpenList::RunUntil([&] { return names.painted; })) {
             state.SkipWithError("the list was not drawn");

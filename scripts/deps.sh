@@ -6,7 +6,7 @@
 # the Windows program and running it under Wine take.
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcanberra-dev
+run_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libxcb-xtest0-dev libcanberra-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n) # the translations, and Qt's own
 test_packages=(
     xvfb xauth openbox xdotool xclip x11-utils wmctrl # a private desktop to drive the real program

@@ -57,7 +57,7 @@ int CopyByName(const CommandLine& command, const char* programName)
     std::string problem;
     pickmessage::CopyOutcome outcome;
     switch (DeliverCopyRequest(programFolder, target, command.copyName, kCopyReachMs, &problem,
-                               &outcome)) {
+                               &outcome, command.paste)) {
     case PickDelivery::Taken:
         if (outcome.copied)
             return 0;
@@ -83,7 +83,8 @@ int CopyByName(const CommandLine& command, const char* programName)
                                     ProgramRunsKeeper() ? 1 : 0,
                                     command.copyName.c_str(),
                                     said.data(),
-                                    static_cast<int>(said.size())};
+                                    static_cast<int>(said.size()),
+                                    command.paste ? 1 : 0};
     const int status = runStrip(&start);
     if (status != 0 && said[0] != '\0')
         Say(stderr, "pastewren: " + std::string(said.data()) + "\n");
@@ -138,7 +139,7 @@ int Launch(int argc, char** argv)
         const PickTarget target = command.action == CommandAction::PickSnippet
                                       ? PickTarget::Snippets
                                       : PickTarget::Templates;
-        switch (HandToRunningStrip(programFolder, target, &channel, &problem)) {
+        switch (HandToRunningStrip(programFolder, target, command.paste, &channel, &problem)) {
         case PickStart::Handed:
             return 0;
         case PickStart::Failed:
@@ -162,7 +163,8 @@ int Launch(int argc, char** argv)
                                     ProgramRunsKeeper() ? 1 : 0,
                                     nullptr,
                                     nullptr,
-                                    0};
+                                    0,
+                                    command.paste ? 1 : 0};
     return runStrip(&start);
 }
 

@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kPickWait{10'000};
 
 } // namespace
 
-PickStart HandToRunningStrip(const std::string& programFolder, PickTarget target,
+PickStart HandToRunningStrip(const std::string& programFolder, PickTarget target, bool paste,
                              ClaimedPickChannel* claimed, std::string* problem)
 {
     using Clock = std::chrono::steady_clock;
@@ -23,7 +23,7 @@ PickStart HandToRunningStrip(const std::string& programFolder, PickTarget target
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         switch (DeliverPickRequest(programFolder, target, int(std::max<long long>(0, left.count())),
-                                   problem)) {
+                                   problem, paste)) {
         case PickDelivery::Taken:
             return PickStart::Handed;
         case PickDelivery::Failed:

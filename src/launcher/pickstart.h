@@ -16,7 +16,7 @@ enum class PickStart {
 // folder, or, when none runs, claims its channel so that this program becomes that strip. Of
 // several started at once with no strip running, one becomes the strip and the others hand it
 // their requests.
-PickStart HandToRunningStrip(const std::string& programFolder, PickTarget target,
+PickStart HandToRunningStrip(const std::string& programFolder, PickTarget target, bool paste,
                              ClaimedPickChannel* claimed, std::string* problem);
 
 } // namespace pastewren

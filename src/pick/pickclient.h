@@ -35,17 +35,19 @@ enum class PickDelivery {
 // Sends the request to the strip of the program folder, and tries for up to the given time to
 // reach it; once sent, a request is answered at once or never acted on
 // (pickmessage::kAnswerWaitMs). On Windows the strip may then take the foreground, which the
-// program started by the user's key holds.
+// program started by the user's key holds. With `paste`, the strip pastes what the user picks
+// into the window they were typing in.
 PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
-                                std::string* problem);
+                                std::string* problem, bool paste = false);
 
 // For `pastewren --copy`: sends the strip of the program folder the request to copy the named
 // template or snippet, and once it has taken it, waits for what became of it (the strip reads
 // the library first, which may take a while on a slow share): Taken with the outcome, NoStrip,
 // or Failed with the problem. The strip copies nothing once the asking end has stopped waiting.
+// With `paste`, it pastes what it copied into the window the user was typing in.
 PickDelivery DeliverCopyRequest(const std::string& programFolder, PickTarget target,
                                 std::string_view name, int timeoutMs, std::string* problem,
-                                pickmessage::CopyOutcome* outcome);
+                                pickmessage::CopyOutcome* outcome, bool paste = false);
 
 // How long the asking end of a copy waits for its outcome once the strip has taken it.
 inline constexpr int kCopyOutcomeWaitMs = 60'000;

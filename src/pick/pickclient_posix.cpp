@@ -197,7 +197,8 @@ namespace {
 
 // Sends a request, to open (an empty name) or to copy, and reads the answers.
 PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::string_view copyName,
-                     int timeoutMs, std::string* problem, pickmessage::CopyOutcome* outcome)
+                     bool paste, int timeoutMs, std::string* problem,
+                     pickmessage::CopyOutcome* outcome)
 {
     ChannelPaths paths;
     if (!PathsFor(programFolder, &paths, problem))
@@ -232,8 +233,9 @@ PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::s
         }
         // The request fits in the socket's buffer of a new connection.
         const std::string message =
-            copyName.empty() ? pickmessage::Encode(target, pickmessage::SentNow())
-                             : pickmessage::EncodeCopy(target, pickmessage::SentNow(), copyName);
+            copyName.empty()
+                ? pickmessage::Encode(target, pickmessage::SentNow(), paste)
+                : pickmessage::EncodeCopy(target, pickmessage::SentNow(), copyName, paste);
         if (::send(fd.get(), message.data(), message.size(), MSG_NOSIGNAL) !=
             ssize_t(message.size())) {
             if (Clock::now() >= deadline)
@@ -266,16 +268,16 @@ PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::s
 } // namespace
 
 PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
-                                std::string* problem)
+                                std::string* problem, bool paste)
 {
-    return Deliver(programFolder, target, {}, timeoutMs, problem, nullptr);
+    return Deliver(programFolder, target, {}, paste, timeoutMs, problem, nullptr);
 }
 
 PickDelivery DeliverCopyRequest(const std::string& programFolder, PickTarget target,
                                 std::string_view name, int timeoutMs, std::string* problem,
-                                pickmessage::CopyOutcome* outcome)
+                                pickmessage::CopyOutcome* outcome, bool paste)
 {
-    return Deliver(programFolder, target, name, timeoutMs, problem, outcome);
+    return Deliver(programFolder, target, name, paste, timeoutMs, problem, outcome);
 }
 
 } // namespace pastewren

@@ -54,7 +54,8 @@ namespace {
 
 // Sends a request, to open (an empty name) or to copy, and reads the answers.
 PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::string_view copyName,
-                     int timeoutMs, std::string* problem, pickmessage::CopyOutcome* outcome)
+                     bool paste, int timeoutMs, std::string* problem,
+                     pickmessage::CopyOutcome* outcome)
 {
     pickpipes::PipeIdentity identity;
     if (!identity.Make(programFolder, problem))
@@ -97,8 +98,9 @@ PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::s
         operation.hEvent = event.get();
         DWORD done = 0;
         const std::string message =
-            copyName.empty() ? pickmessage::Encode(target, pickmessage::SentNow())
-                             : pickmessage::EncodeCopy(target, pickmessage::SentNow(), copyName);
+            copyName.empty()
+                ? pickmessage::Encode(target, pickmessage::SentNow(), paste)
+                : pickmessage::EncodeCopy(target, pickmessage::SentNow(), copyName, paste);
         if ((!WriteFile(pipe.get(), message.data(), DWORD(message.size()), nullptr, &operation) &&
              GetLastError() != ERROR_IO_PENDING) ||
             !Finish(pipe.get(), operation, &done, deadline) || done != DWORD(message.size())) {
@@ -143,16 +145,16 @@ PickDelivery Deliver(const std::string& programFolder, PickTarget target, std::s
 } // namespace
 
 PickDelivery DeliverPickRequest(const std::string& programFolder, PickTarget target, int timeoutMs,
-                                std::string* problem)
+                                std::string* problem, bool paste)
 {
-    return Deliver(programFolder, target, {}, timeoutMs, problem, nullptr);
+    return Deliver(programFolder, target, {}, paste, timeoutMs, problem, nullptr);
 }
 
 PickDelivery DeliverCopyRequest(const std::string& programFolder, PickTarget target,
                                 std::string_view name, int timeoutMs, std::string* problem,
-                                pickmessage::CopyOutcome* outcome)
+                                pickmessage::CopyOutcome* outcome, bool paste)
 {
-    return Deliver(programFolder, target, name, timeoutMs, problem, outcome);
+    return Deliver(programFolder, target, name, paste, timeoutMs, problem, outcome);
 }
 
 } // namespace pastewren

@@ -50,11 +50,12 @@ public:
     static constexpr int kMostWaitingClients = 16;
 
 signals:
-    void requested(pastewren::PickTarget target);
+    // `paste`: what the user picks is pasted into the window they were typing in, too.
+    void requested(pastewren::PickTarget target, bool paste);
     // A copy request, taken: `name` as the user gave it, the reply for its outcome, which the
     // receiver answers once.
     void copyRequested(pastewren::PickTarget target, const QString& name,
-                       pastewren::PickReply* reply);
+                       pastewren::PickReply* reply, bool paste);
 
 private:
     struct Native;

@@ -127,7 +127,7 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
                 auto* reply = new PickReply(std::move(native), owner);
                 QMetaObject::invokeMethod(
                     owner,
-                    [owner = owner, target = request.target,
+                    [owner = owner, target = request.target, paste = request.paste,
                      name = QString::fromUtf8(request.copyName.data(),
                                               qsizetype(request.copyName.size())),
                      reply = QPointer<PickReply>(reply)] {
@@ -138,7 +138,7 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
                                 QMetaMethod::fromSignal(&PickListener::copyRequested)))
                             delete reply.data();
                         else
-                            emit owner->copyRequested(target, name, reply.data());
+                            emit owner->copyRequested(target, name, reply.data(), paste);
                     },
                     Qt::QueuedConnection);
                 return true;
@@ -146,7 +146,10 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
             // Passed on after the handler that read it has returned: what the request opens
             // may run an event loop of its own.
             QMetaObject::invokeMethod(
-                owner, [owner = owner, target = request.target] { emit owner->requested(target); },
+                owner,
+                [owner = owner, target = request.target, paste = request.paste] {
+                    emit owner->requested(target, paste);
+                },
                 Qt::QueuedConnection);
             return true;
         }

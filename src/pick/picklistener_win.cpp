@@ -240,7 +240,7 @@ void PickListener::Native::Advance(Instance& instance)
             auto* reply = new PickReply(std::move(native), owner);
             QMetaObject::invokeMethod(
                 owner,
-                [owner = owner, target = request.target,
+                [owner = owner, target = request.target, paste = request.paste,
                  name =
                      QString::fromUtf8(request.copyName.data(), qsizetype(request.copyName.size())),
                  reply = QPointer<PickReply>(reply)] {
@@ -251,7 +251,7 @@ void PickListener::Native::Advance(Instance& instance)
                             QMetaMethod::fromSignal(&PickListener::copyRequested)))
                         delete reply.data();
                     else
-                        emit owner->copyRequested(target, name, reply.data());
+                        emit owner->copyRequested(target, name, reply.data(), paste);
                 },
                 Qt::QueuedConnection);
             const HANDLE fresh = identity.NewInstance(false);
@@ -271,7 +271,10 @@ void PickListener::Native::Advance(Instance& instance)
         // run an event loop of its own.
         if (!late)
             QMetaObject::invokeMethod(
-                owner, [owner = owner, target = request.target] { emit owner->requested(target); },
+                owner,
+                [owner = owner, target = request.target, paste = request.paste] {
+                    emit owner->requested(target, paste);
+                },
                 Qt::QueuedConnection);
         // Disconnecting now would throw the answer away unread.
         instance.state = Instance::State::Answered;

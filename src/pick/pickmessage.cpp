@@ -17,6 +17,7 @@ constexpr std::string_view kTemplates = "templates ";
 constexpr std::string_view kSnippets = "snippets ";
 constexpr std::string_view kCopyTemplate = "copy-template ";
 constexpr std::string_view kCopySnippet = "copy-snippet ";
+constexpr std::string_view kPasteEnd = " paste\n";
 constexpr std::string_view kCopied = "copied\n";
 constexpr std::string_view kNotCopied = "not-copied ";
 // The most digits a time in milliseconds has: 2^64 has 20.
@@ -72,19 +73,19 @@ std::uint64_t SentNow()
                              .count());
 }
 
-std::string Encode(PickTarget target, std::uint64_t sentMs)
+std::string Encode(PickTarget target, std::uint64_t sentMs, bool paste)
 {
     return std::string(kVersion) +
            std::string(target == PickTarget::Snippets ? kSnippets : kTemplates) +
-           std::to_string(sentMs) + "\n";
+           std::to_string(sentMs) + std::string(paste ? kPasteEnd : "\n");
 }
 
-std::string EncodeCopy(PickTarget target, std::uint64_t sentMs, std::string_view name)
+std::string EncodeCopy(PickTarget target, std::uint64_t sentMs, std::string_view name, bool paste)
 {
     return std::string(kVersion) +
            std::string(target == PickTarget::Snippets ? kCopySnippet : kCopyTemplate) +
            std::to_string(sentMs) + " " + std::to_string(name.size()) + " " + std::string(name) +
-           "\n";
+           std::string(paste ? kPasteEnd : "\n");
 }
 
 Reading Decode(std::string_view received, Request* request)
@@ -160,12 +161,27 @@ Reading Decode(std::string_view received, Request* request)
         name = std::string(given);
         received.remove_prefix(given.size());
     }
+    // The line's end, or the word that asks for a paste and then the line's end.
+    bool paste = false;
     if (received.empty())
         return Reading::Incomplete;
-    if (received != "\n")
+    if (received.front() != '\n') {
+        switch (Take(&received, kPasteEnd)) {
+        case Prefix::Other:
+            return Reading::Garbage;
+        case Prefix::Part:
+            return Reading::Incomplete;
+        case Prefix::Whole:
+            break;
+        }
+        paste = true;
+    } else {
+        received.remove_prefix(1);
+    }
+    if (!received.empty())
         return Reading::Garbage;
     if (request)
-        *request = Request{target, sentMs, std::move(name)};
+        *request = Request{target, sentMs, std::move(name), paste};
     return Reading::Complete;
 }
 

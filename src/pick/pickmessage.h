@@ -22,7 +22,9 @@ enum class PickTarget { Templates, Snippets };
 // the channel. Anything else closes the channel unanswered.
 //
 // `pastewren --copy NAME` sends "pastewren-pick/2 copy-template T N NAME\n" (copy-snippet for a
-// snippet), where N is the count of NAME's bytes, which may be any but a zero byte. After kTaken
+// snippet), where N is the count of NAME's bytes, which may be any but a zero byte. Either request
+// ends in " paste\n" instead when the user asked for the text to be pasted too (--paste), the
+// line break then coming after the word. After kTaken
 // the strip goes on to copy, and answers once more, at most kLongestOutcome bytes:
 // "copied\n", or "not-copied WHY\n" with one line that says why, in UTF-8.
 namespace pickmessage {
@@ -51,11 +53,14 @@ struct Request {
     std::uint64_t sentMs = 0;
     // A copy request: what to copy, as the user named it; empty for a request to open.
     std::string copyName;
+    // Once copied, the text is pasted into the window the user was typing in.
+    bool paste = false;
 };
 
-std::string Encode(PickTarget target, std::uint64_t sentMs);
+std::string Encode(PickTarget target, std::uint64_t sentMs, bool paste = false);
 // A copy request; its name holds no zero byte and is at most kLongestName bytes long.
-std::string EncodeCopy(PickTarget target, std::uint64_t sentMs, std::string_view name);
+std::string EncodeCopy(PickTarget target, std::uint64_t sentMs, std::string_view name,
+                       bool paste = false);
 
 enum class Reading {
     Incomplete, // so far a request may follow: wait for more

@@ -24,6 +24,9 @@ public:
     void Clear();
     // Returns once the text is on the clipboard, so that a paste right after gets it.
     void SetText(const QString& text);
+    // Puts the text on X's PRIMARY selection too, where the system has one, for the programs
+    // that paste it with their paste key (xterm). The strip holds it for as long as it runs.
+    void SetSelectionText(const QString& text);
     // Called once the strip has closed, before the program ends: what the program put on the
     // clipboard, and still has there, stays pasteable after it has ended.
     void KeepAfterExit();

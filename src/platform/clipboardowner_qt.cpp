@@ -25,6 +25,13 @@ void ClipboardOwner::SetText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+void ClipboardOwner::SetSelectionText(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+}
+
 void ClipboardOwner::KeepAfterExit() {}
 
 } // namespace pastewren::native

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QMenu;
@@ -42,6 +43,16 @@ struct ClipboardAnswer {
     };
     Kind kind = Kind::Text;
     QString text;
+};
+
+// The window the user was typing in, as the desktop named it when asked: where a text picked from
+// the keyboard is pasted (pastewren --paste).
+struct PasteTarget {
+    quint64 window = 0;
+    // Its class (on X11 the instance and the class of WM_CLASS; on Windows the class name alone),
+    // which tells the key it pastes with.
+    QString instanceName;
+    QString className;
 };
 
 // Everything the strip asks of the desktop goes through here, so that the window's logic can be
@@ -84,6 +95,16 @@ public:
     virtual void BeginKeyboardPick(QWidget* list) = 0;
     // The list opened by BeginKeyboardPick has closed.
     virtual void EndKeyboardPick() = 0;
+    // The window the user is typing in now, before any list opens; none where keys cannot be
+    // sent to it (in a Wayland session, a Wayland program's; the desktop's own; the strip's).
+    virtual std::optional<PasteTarget> TypingWindow() = 0;
+    // Pastes the text just put on the clipboard into that window with the key it pastes with,
+    // once the user has let go of every key. Nothing is sent where keys are still held after two
+    // seconds, or where that window no longer has the focus: the text stays on the clipboard.
+    // Returns at once; `finished` is called later, on this thread, once the paste is sent or given
+    // up (a newer paste gives up one still waiting).
+    virtual void PasteInto(const PasteTarget& target, const QString& text,
+                           std::function<void()> finished) = 0;
 
     // Shows the menu at the given point of the virtual desktop, in twips, and returns once it
     // has closed; a chosen item has run its command by then.

@@ -3,6 +3,7 @@
 #include "app/autostart.h"
 #include "platform/keyboardpick.h"
 #include "platform/nativeplatform.h"
+#include "platform/pastesender.h"
 #include "platform/systemsound.h"
 #include "rules/dialogplace.h"
 #include "rules/twips.h"
@@ -177,6 +178,28 @@ void QtPlatform::EndKeyboardPick()
 {
     if (m_keyboardPick)
         m_keyboardPick->End();
+}
+
+std::optional<PasteTarget> QtPlatform::TypingWindow()
+{
+    return native::PasteSender::TypingWindow();
+}
+
+void QtPlatform::PasteInto(const PasteTarget& target, const QString& text,
+                           std::function<void()> finished)
+{
+    const QByteArray instanceName = target.instanceName.toUtf8();
+    const QByteArray className = target.className.toUtf8();
+    const PasteKey key =
+        PasteKeyFor(std::string_view(instanceName.constData(), std::size_t(instanceName.size())),
+                    std::string_view(className.constData(), std::size_t(className.size())));
+    // xterm and urxvt paste X's PRIMARY selection with their key, not the clipboard: it gets the
+    // same text first.
+    if (key == PasteKey::ShiftInsert)
+        m_clipboard.SetSelectionText(text);
+    if (!m_pasteSender)
+        m_pasteSender = std::make_unique<native::PasteSender>();
+    m_pasteSender->Send(target, key, std::move(finished));
 }
 
 void QtPlatform::ShowPopupMenu(QMenu* menu, QPointF at)

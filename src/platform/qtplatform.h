@@ -10,6 +10,7 @@ namespace pastewren {
 
 namespace native {
 class KeyboardPick;
+class PasteSender;
 class SystemSound;
 } // namespace native
 
@@ -39,6 +40,9 @@ public:
 
     void BeginKeyboardPick(QWidget* list) override;
     void EndKeyboardPick() override;
+    std::optional<PasteTarget> TypingWindow() override;
+    void PasteInto(const PasteTarget& target, const QString& text,
+                   std::function<void()> finished) override;
     void ShowPopupMenu(QMenu* menu, QPointF at) override;
     MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
                               MessageButtons buttons, MessageIcon icon) override;
@@ -59,6 +63,7 @@ private:
 
     std::unique_ptr<native::SystemSound> m_sound;
     std::unique_ptr<native::KeyboardPick> m_keyboardPick;
+    std::unique_ptr<native::PasteSender> m_pasteSender;
     native::ClipboardOwner m_clipboard;
     native::ClipboardReader m_clipboardReader;
 };

@@ -39,6 +39,7 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
     bool version = false;
     bool pick = false;
     bool snippets = false;
+    bool paste = false;
     const CopyOption* copy = nullptr;
     std::string copyName;
     std::vector<std::string> toolkit;
@@ -57,6 +58,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
             pick = true;
         } else if (argument == "--snippets") {
             snippets = true;
+        } else if (argument == "--paste") {
+            paste = true;
         } else if (const auto* option = std::find_if(
                        std::begin(kCopyOptions), std::end(kCopyOptions),
                        [argument](const CopyOption& one) {
@@ -97,8 +100,8 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
             toolkit.emplace_back(arguments[++i]);
         } else {
             const std::string_view name = argument.substr(0, argument.find('='));
-            if (name != argument && (name == "--pick" || name == "--snippets" || name == "--help" ||
-                                     name == "--version"))
+            if (name != argument && (name == "--pick" || name == "--snippets" ||
+                                     name == "--paste" || name == "--help" || name == "--version"))
                 return WrongUsage({}, name, " takes no value");
             return WrongUsage("unknown option ", argument);
         }
@@ -116,21 +119,26 @@ CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments)
                                : snippets ? "--snippets"
                                           : "-session") +
                               "' cannot be given together");
+    // Pasting is asked for together with what to paste, never on its own.
+    if (paste && !copy && ((!pick && !snippets) || !toolkit.empty()))
+        return WrongUsage({}, "--paste",
+                          " needs '--pick', '--snippets', '--copy' or '--copy-snippet' with it");
     if (copy)
-        return {copy->action, {}, {}, std::move(copyName)};
+        return {copy->action, {}, {}, std::move(copyName), paste};
     // A session being restored brings the strip back as it was, with nothing open.
     if (!toolkit.empty())
         return {CommandAction::StartStrip, {}, std::move(toolkit), {}};
     if (pick)
-        return {CommandAction::PickTemplate, {}, {}, {}};
+        return {CommandAction::PickTemplate, {}, {}, {}, paste};
     if (snippets)
-        return {CommandAction::PickSnippet, {}, {}, {}};
+        return {CommandAction::PickSnippet, {}, {}, {}, paste};
     return {};
 }
 
 std::string_view UsageText()
 {
     return "Usage: pastewren [--pick | --snippets | --copy NAME | --copy-snippet NAME]\n"
+           "                 [--paste]\n"
            "Keeps the texts you paste all day one click away: a slim strip above every\n"
            "window puts your templates and snippets on the clipboard.\n"
            "\n"
@@ -143,6 +151,8 @@ std::string_view UsageText()
            "               one in a group's folder (letter case does not matter)\n"
            "  --copy-snippet NAME\n"
            "               copy the snippet NAME in the same way\n"
+           "  --paste      with one of the above: once copied, paste the text into the\n"
+           "               window you were typing in, as soon as you let go of the keys\n"
            "  -h, --help   show this help and exit\n"
            "  --version    show the version and exit\n"
            "\n"

@@ -32,6 +32,10 @@ struct CommandLine {
     std::vector<std::string> toolkitArguments;
     // CopyTemplate, CopySnippet: the name as the user gave it, "NAME" or "GROUP/NAME".
     std::string copyName;
+    // --paste, with --pick, --snippets, --copy or --copy-snippet: once copied, the text is pasted
+    // into the window the user was typing in. Never assumed: a plain pick leaves it on the
+    // clipboard.
+    bool paste = false;
 };
 
 // The longest name --copy and --copy-snippet take, in bytes: more than any path of a library

@@ -13,6 +13,7 @@
 #include "window/frmPastewren.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -41,18 +42,18 @@ std::unique_ptr<LibraryReader> MakeLibrary(QtPlatform& platform)
                     QStringLiteral(PASTEWREN_PACKAGE_BINDIR)}));
 }
 
-void OpenAtUsersKey(frmPastewren& form, PickTarget target)
+void OpenAtUsersKey(frmPastewren& form, PickTarget target, bool paste)
 {
     if (target == PickTarget::Snippets)
-        form.Form_PickSnippet();
+        form.Form_PickSnippet(paste);
     else
-        form.Form_Pick();
+        form.Form_Pick(paste);
 }
 
 // The strip as its entry hands it over: what it opens at once, and whether the program may be
 // started as the keeper.
 int RunStrip(int& argc, char** argv, ClaimedPickChannel channel,
-             std::optional<PickTarget> openAtStart, bool programIsKeeper)
+             std::optional<PickTarget> openAtStart, bool paste, bool programIsKeeper)
 {
     if (!native::PrepareDisplay())
         return 1;
@@ -81,23 +82,27 @@ int RunStrip(int& argc, char** argv, ClaimedPickChannel channel,
     if (channel.Held()) {
         listener = std::make_unique<PickListener>(std::move(channel));
         QObject::connect(listener.get(), &PickListener::requested, form.get(),
-                         [form = form.get()](PickTarget target) { OpenAtUsersKey(*form, target); });
-        QObject::connect(
-            listener.get(), &PickListener::copyRequested, form.get(),
-            [form = form.get()](PickTarget target, const QString& name, PickReply* asked) {
-                const QPointer<PickReply> reply(asked);
-                form->Form_CopyByName(
-                    FolderOf(target), name, [reply] { return reply && reply->StillAsked(); },
-                    [reply](bool copied, const QString& why) {
-                        if (reply)
-                            reply->Answer({copied, why.toStdString()});
-                    });
-            });
+                         [form = form.get()](PickTarget target, bool paste) {
+                             OpenAtUsersKey(*form, target, paste);
+                         });
+        QObject::connect(listener.get(), &PickListener::copyRequested, form.get(),
+                         [form = form.get()](PickTarget target, const QString& name,
+                                             PickReply* asked, bool paste) {
+                             const QPointer<PickReply> reply(asked);
+                             form->Form_CopyByName(
+                                 FolderOf(target), name,
+                                 [reply] { return reply && reply->StillAsked(); },
+                                 [reply](bool copied, const QString& why) {
+                                     if (reply)
+                                         reply->Answer({copied, why.toStdString()});
+                                 },
+                                 paste);
+                         });
         listener->Watch();
     }
     if (openAtStart) {
-        QTimer::singleShot(0, form.get(), [form = form.get(), target = *openAtStart] {
-            OpenAtUsersKey(*form, target);
+        QTimer::singleShot(0, form.get(), [form = form.get(), target = *openAtStart, paste] {
+            OpenAtUsersKey(*form, target, paste);
         });
     }
     const int status = app.exec();
@@ -114,8 +119,8 @@ int RunStrip(int& argc, char** argv, ClaimedPickChannel channel,
 
 // `pastewren --copy` with no strip running: the template or snippet is read and copied as the
 // strip would, and kept on the clipboard after the program ends; no window is ever made.
-int CopyOnly(int& argc, char** argv, PickTarget target, const QString& name, bool programIsKeeper,
-             QString* problem)
+int CopyOnly(int& argc, char** argv, PickTarget target, const QString& name, bool paste,
+             bool programIsKeeper, QString* problem)
 {
     if (!native::PrepareDisplay())
         return 1;
@@ -128,16 +133,30 @@ int CopyOnly(int& argc, char** argv, PickTarget target, const QString& name, boo
     QtPlatform platform;
     if (programIsKeeper)
         platform.AllowProgramAsKeeper();
+    // The window the user typed in when they asked, before anything else can take the focus.
+    const std::optional<PasteTarget> pasteTarget = paste ? platform.TypingWindow() : std::nullopt;
     NamedCopy copy(MakeLibrary(platform), FolderOf(target), name);
     int status = 1;
-    QObject::connect(&copy, &NamedCopy::copyReady, &app, [&platform, &status](const QString& text) {
-        // As the strip's Copy does it.
-        platform.ClearClipboard();
-        platform.SetClipboardText(text);
-        platform.Beep();
-        status = 0;
-        QCoreApplication::exit(0);
-    });
+    QObject::connect(
+        &copy, &NamedCopy::copyReady, &app, [&platform, &status, pasteTarget](const QString& text) {
+            // As the strip's Copy does it.
+            platform.ClearClipboard();
+            platform.SetClipboardText(text);
+            platform.Beep();
+            status = 0;
+            if (!pasteTarget) {
+                QCoreApplication::exit(0);
+                return;
+            }
+            platform.PasteInto(*pasteTarget, text, [] {
+                // A program that pastes X's PRIMARY (xterm) asks this program for it
+                // once the key has come: it is served before the program ends.
+                constexpr int kServeSelectionMs = 500;
+                QTimer::singleShot(QGuiApplication::clipboard()->ownsSelection() ? kServeSelectionMs
+                                                                                 : 0,
+                                   [] { QCoreApplication::exit(0); });
+            });
+        });
     QObject::connect(&copy, &NamedCopy::notCopied, &app, [problem](const QString& why) {
         *problem = why;
         QCoreApplication::exit(0);
@@ -198,12 +217,12 @@ extern "C" PASTEWREN_STRIP_EXPORT int pastewren_run_strip(const PastewrenStripSt
             argc, start->argv,
             start->openAtStart == PASTEWREN_COPY_SNIPPET ? pastewren::PickTarget::Snippets
                                                          : pastewren::PickTarget::Templates,
-            QString::fromUtf8(start->copyName ? start->copyName : ""), start->programIsKeeper != 0,
-            &problem);
+            QString::fromUtf8(start->copyName ? start->copyName : ""), start->paste != 0,
+            start->programIsKeeper != 0, &problem);
         pastewren::WriteProblem(problem, start->problem, start->problemSize);
         return status;
     }
     return pastewren::RunStrip(argc, start->argv, std::move(channel),
-                               pastewren::OpenAtStart(start->openAtStart),
+                               pastewren::OpenAtStart(start->openAtStart), start->paste != 0,
                                start->programIsKeeper != 0);
 }

@@ -38,6 +38,9 @@ typedef struct PastewrenStripStart {
     const char* copyName;
     char* problem;
     int problemSize;
+    /* Nonzero when what the user picks or the strip copies is pasted, too, into the window the
+       user was typing in (pastewren --paste). */
+    int paste;
 } PastewrenStripStart;
 
 /* Shows the strip and returns, with the exit status, once it has closed; or copies, and returns

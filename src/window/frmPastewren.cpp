@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <utility>
+
 namespace pastewren {
 
 frmPastewren::frmPastewren(Platform& platform, std::unique_ptr<LibraryReader> library,
@@ -92,6 +94,7 @@ void frmPastewren::Form_Activate()
 
 void frmPastewren::Form_MouseDown(Qt::MouseButton button, const PointerAt& at)
 {
+    m_pasteWhenRead.reset(); // what is chosen with the mouse is copied only
     m_frame.Press(button, at.inWindow);
     if (button == Qt::RightButton)
         ShowPopupMenu(ui.popupMenu->mnuHelp, at.onScreen);
@@ -121,9 +124,16 @@ void frmPastewren::Form_WorkAreaChange()
     SetFrame(m_frame.WorkAreaChange(Frame(), m_platform.Screens(), ui.Measures()));
 }
 
-void frmPastewren::Form_Pick()
+void frmPastewren::Form_Pick(bool paste)
 {
     TemplateListPopup* list = ui.cmbSelectionList->List();
+    m_pasteWhenRead.reset();
+    // The window the user typed in, asked before the list opens. Asked again while the list is
+    // open, the newest request says whether to paste, and the window stays the one first asked.
+    if (!paste)
+        m_pasteTarget.reset();
+    else if (!list->isVisible() || !m_pasteTarget)
+        m_pasteTarget = m_platform.TypingWindow();
     if (list->isVisible()) {
         // Asked again while the list is open: still the one list, now taking the pick.
         if (!list->ForPick()) {
@@ -136,34 +146,44 @@ void frmPastewren::Form_Pick()
     list->Open(true);
 }
 
-void frmPastewren::Form_PickSnippet()
+void frmPastewren::Form_PickSnippet(bool paste)
 {
     // One menu at a time: a second request while one is open leaves it as it is.
     if (ui.popupMenu->mnuHelp->isVisible() || ui.popupMenu->mnuSnippets->isVisible())
         return;
+    m_pasteWhenRead.reset();
+    m_pasteTarget = paste ? m_platform.TypingWindow() : std::nullopt;
     const TwipRect frame = Frame();
     m_platform.BeginKeyboardPick(ui.popupMenu->mnuSnippets);
     ShowPopupMenu(ui.popupMenu->mnuSnippets, QPointF(frame.left, frame.top + frame.height));
     m_platform.EndKeyboardPick();
+    // Closed without a snippet chosen: nothing to paste.
+    m_pasteTarget.reset();
 }
 
 void frmPastewren::Form_CopyByName(LibraryReader::Folder folder, const QString& name,
                                    std::function<bool()> stillAsked,
-                                   std::function<void(bool copied, const QString& why)> done)
+                                   std::function<void(bool copied, const QString& why)> done,
+                                   bool paste)
 {
+    // The window the user typed in when they asked, before anything else can take the focus.
+    const std::optional<PasteTarget> pasteTarget = paste ? m_platform.TypingWindow() : std::nullopt;
     auto* copy =
         new NamedCopy(std::make_unique<LibraryReader>(m_library->Access(), m_library->Patience()),
                       folder, name, this);
-    connect(copy, &NamedCopy::copyReady, this, [this, copy, stillAsked, done](const QString& text) {
-        copy->deleteLater();
-        // Now or never: a program that has given up waiting sees its clipboard unchanged.
-        if (!stillAsked()) {
-            done(false, QString());
-            return;
-        }
-        PutOnClipboard(text);
-        done(true, QString());
-    });
+    connect(copy, &NamedCopy::copyReady, this,
+            [this, copy, stillAsked, done, pasteTarget](const QString& text) {
+                copy->deleteLater();
+                // Now or never: a program that has given up waiting sees its clipboard unchanged.
+                if (!stillAsked()) {
+                    done(false, QString());
+                    return;
+                }
+                PutOnClipboard(text);
+                if (pasteTarget)
+                    m_platform.PasteInto(*pasteTarget, text, {});
+                done(true, QString());
+            });
     connect(copy, &NamedCopy::notCopied, this, [copy, done](const QString& why) {
         copy->deleteLater();
         done(false, why);
@@ -183,12 +203,16 @@ void frmPastewren::lstTemplates_Pick(int position)
 {
     m_templates->Choose(position);
     // Picked from the keyboard, the template is meant for pasting at once.
-    if (ui.cmbSelectionList->List()->ForPick())
+    if (ui.cmbSelectionList->List()->ForPick()) {
+        PasteWhenRead();
         m_templates->Copy();
+    }
 }
 
 void frmPastewren::lstTemplates_Close()
 {
+    // Closed without a pick (Escape, nothing matched, a click elsewhere): nothing to paste.
+    m_pasteTarget.reset();
     m_preview->Show(-1);
     if (ui.cmbSelectionList->List()->ForPick())
         m_platform.EndKeyboardPick();
@@ -197,6 +221,7 @@ void frmPastewren::lstTemplates_Close()
 void frmPastewren::cmdCopy_Click()
 {
     ui.Dummy->setFocus();
+    m_pasteWhenRead.reset(); // a click copies only
     m_templates->Copy();
 }
 
@@ -205,6 +230,24 @@ void frmPastewren::PutOnClipboard(const QString& text)
     m_platform.ClearClipboard();
     m_platform.SetClipboardText(text);
     m_platform.Beep();
+}
+
+void frmPastewren::PickedTextReady(const QString& text)
+{
+    PutOnClipboard(text);
+    // Once only, and only for the text of the pick that asked for it, read in time.
+    const std::optional<PasteTarget> target = std::exchange(m_pasteWhenRead, std::nullopt);
+    if (target && !m_pasteBy.hasExpired())
+        m_platform.PasteInto(*target, text, {});
+}
+
+void frmPastewren::PasteWhenRead()
+{
+    // A template on a slow share may take a moment to read; the user waits that long, and not
+    // as long as would let them go on typing elsewhere meanwhile.
+    constexpr int kReadWaitMs = 2000;
+    m_pasteWhenRead = std::exchange(m_pasteTarget, std::nullopt);
+    m_pasteBy = QDeadlineTimer(kReadWaitMs);
 }
 
 void frmPastewren::Exit()
@@ -243,10 +286,12 @@ void frmPastewren::ShowPopupMenu(QMenu* menu, QPointF at)
 void frmPastewren::mnuSnippet_Click(int index)
 {
     const QString name = ui.popupMenu->SnippetName(index);
-    if (m_platform.ShiftHeld())
+    if (m_platform.ShiftHeld()) {
         m_entries->Edit(LibraryReader::Folder::Snippets, index, name);
-    else
-        m_snippets->Choose(index, name);
+        return;
+    }
+    PasteWhenRead();
+    m_snippets->Choose(index, name);
 }
 
 void frmPastewren::mnuEditTemplate_Click()

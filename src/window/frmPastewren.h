@@ -7,12 +7,14 @@
 #include "app/stripframe.h"
 #include "app/templatelist.h"
 #include "app/templatepreview.h"
+#include "platform/platform.h"
 #include "window/popupmenu.h"
 #include "window/startatloginitem.h"
 #include "window/stripcontrols.h"
 #include "window/stripmessages.h"
 #include "window/templatechooser.h"
 
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <functional>
@@ -22,9 +24,6 @@
 class QMenu;
 
 namespace pastewren {
-
-struct ClipboardAnswer;
-class Platform;
 
 namespace testing {
 struct StripInside;
@@ -53,19 +52,22 @@ public:
     void Form_WorkAreaChange();
     // The user asked for the template list from the keyboard (pastewren --pick): it opens ready
     // for typing, Enter copies the highlighted template at once, and the keyboard goes back to
-    // the program the user types in when it closes.
-    void Form_Pick();
+    // the program the user types in when it closes. With `paste` (pastewren --pick --paste) the
+    // text copied is pasted, too, into the window the user was typing in.
+    void Form_Pick(bool paste = false);
     // The user asked for the Snippets menu from the keyboard (pastewren --snippets): it opens
     // below the strip for the arrow keys, and the keyboard goes back to the program the user
-    // types in when it closes.
-    void Form_PickSnippet();
+    // types in when it closes; with `paste`, the snippet chosen is pasted there, too.
+    void Form_PickSnippet(bool paste = false);
     // Another program asked for a template or snippet by its name (pastewren --copy): it is
     // found and read as it is for the list, on a reader of its own, and copied as Copy copies it,
     // as long as `stillAsked` says the asking program still waits; `done` hears what became of
-    // it, with one line that says why where nothing was copied.
+    // it, with one line that says why where nothing was copied. With `paste`, what was copied is
+    // pasted, too, into the window the user was typing in when the request came.
     void Form_CopyByName(LibraryReader::Folder folder, const QString& name,
                          std::function<bool()> stillAsked,
-                         std::function<void(bool copied, const QString& why)> done);
+                         std::function<void(bool copied, const QString& why)> done,
+                         bool paste = false);
 
     // The template chooser, the list that drops from it, and the buttons.
     void RefreshTemplateList() { m_templates->Refresh(); }
@@ -114,6 +116,11 @@ private:
     void ShowPopupMenu(QMenu* menu, QPointF at);
     void Exit();
     void PutOnClipboard(const QString& text);
+    // A template or snippet read for the clipboard: copied, and pasted where a pick from the
+    // keyboard asked for it.
+    void PickedTextReady(const QString& text);
+    // The pick that pastes has been made: its text, once read, is pasted.
+    void PasteWhenRead();
     void Open(const QString& verb, const QString& file, const QString& directory);
     // A new template or snippet with the clipboard's text: its name asked, then written.
     void NewFromClipboard(LibraryReader::Folder folder);
@@ -148,6 +155,13 @@ private:
     // The latest choice of New Template or New Snippet from Clipboard, which the clipboard's
     // answer is for; an earlier one's answer is dropped.
     quint64 m_newFromClipboard = 0;
+    // The window the user was typing in when they asked for a pick that pastes, while its list
+    // or menu is open.
+    std::optional<PasteTarget> m_pasteTarget;
+    // Where the pick just made is pasted once its text has been read, by when at the latest:
+    // later the user has moved on, and nothing is pasted.
+    std::optional<PasteTarget> m_pasteWhenRead;
+    QDeadlineTimer m_pasteBy;
 };
 
 } // namespace pastewren

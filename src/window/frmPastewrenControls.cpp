@@ -29,10 +29,10 @@ void frmPastewren::ConnectControls()
         ui.txtComboText->ShowTemplateName(
             position >= 0 && position < names.size() ? names.at(position) : QString());
     });
-    connect(m_templates, &TemplateList::copyReady, this, &frmPastewren::PutOnClipboard);
+    connect(m_templates, &TemplateList::copyReady, this, &frmPastewren::PickedTextReady);
     connect(m_snippets, &SnippetList::namesChanged, ui.popupMenu, &PopupMenu::FillSnippetSlots);
     connect(m_snippets, &SnippetList::notAnswering, ui.popupMenu, &PopupMenu::ShowNotAnswering);
-    connect(m_snippets, &SnippetList::copyReady, this, &frmPastewren::PutOnClipboard);
+    connect(m_snippets, &SnippetList::copyReady, this, &frmPastewren::PickedTextReady);
 
     TemplateListPopup* list = ui.cmbSelectionList->List();
     connect(list, &TemplateListPopup::aboutToShow, this, &frmPastewren::lstTemplates_Show);

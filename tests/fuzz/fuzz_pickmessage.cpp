@@ -1,8 +1,8 @@
 // What a client of the strip's pick channel sends, as the strip reads it: any bytes, arriving in
-// any slices. Only a request, whole and alone, is taken (to open, or to copy a name), and it
-// reads back as it was written; whatever could still become one waits, and everything else is
-// given up before the strip has read more than a request's length. The same bytes read as the
-// strip's last answer to a copy read back as they were written, or not at all.
+// any slices. Only a request, whole and alone, is taken (to open, or to copy a name; with a paste
+// or without), and it reads back as it was written; whatever could still become one waits, and
+// everything else is given up before the strip has read more than a request's length. The same
+// bytes read as the strip's last answer to a copy read back as they were written, or not at all.
 // The first byte chooses where the bytes are cut into slices.
 #include "fuzzcheck.h"
 #include "pick/pickmessage.h"
@@ -34,10 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A request reads back as it was written; and read in slices, it is taken exactly when
     // what was sent, read whole, is a request.
     if (reading == pickmessage::Reading::Complete) {
-        FUZZ_EXPECT(received == (request.copyName.empty()
-                                     ? pickmessage::Encode(request.target, request.sentMs)
-                                     : pickmessage::EncodeCopy(request.target, request.sentMs,
-                                                               request.copyName)));
+        FUZZ_EXPECT(received ==
+                    (request.copyName.empty()
+                         ? pickmessage::Encode(request.target, request.sentMs, request.paste)
+                         : pickmessage::EncodeCopy(request.target, request.sentMs, request.copyName,
+                                                   request.paste)));
         FUZZ_EXPECT(request.copyName.size() <= pickmessage::kLongestName);
         FUZZ_EXPECT(request.copyName.find('\0') == std::string::npos);
     }

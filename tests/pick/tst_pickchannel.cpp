@@ -114,6 +114,8 @@ private slots:
     void decode();
     void decodeCopy_data();
     void decodeCopy();
+    void decodePaste_data();
+    void decodePaste();
     void copyOutcomes_data();
     void copyOutcomes();
     void copyRequestIsAnsweredWithItsOutcome_data();
@@ -385,6 +387,83 @@ void TestPickChannel::decodeCopy()
     QCOMPARE(pickmessage::Decode(bytes, &decoded), reading);
     if (reading == pickmessage::Reading::Complete) {
         QCOMPARE(decoded.target, target);
+        QCOMPARE(QByteArray::fromStdString(decoded.copyName), name);
+        QVERIFY(bytes.size() < pickmessage::kLongestRequest);
+    }
+    for (std::size_t cut = 0; cut < bytes.size() && reading != pickmessage::Reading::Garbage; ++cut)
+        QCOMPARE(pickmessage::Decode(bytes.substr(0, cut), nullptr),
+                 pickmessage::Reading::Incomplete);
+}
+
+void TestPickChannel::decodePaste_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<pickmessage::Reading>("reading");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QByteArray>("name");
+
+    using R = pickmessage::Reading;
+    const auto templates = PickTarget::Templates;
+    const auto snippets = PickTarget::Snippets;
+    const QByteArray longest(int(pickmessage::kLongestName), 'n');
+    const auto view = [](const QByteArray& bytes) {
+        return std::string_view(bytes.constData(), std::size_t(bytes.size()));
+    };
+
+    QTest::newRow("a pick to paste") << QByteArray("pastewren-pick/2 templates 12 paste\n")
+                                     << R::Complete << true << QByteArray();
+    QTest::newRow("a pick to copy only")
+        << QByteArray("pastewren-pick/2 snippets 12\n") << R::Complete << false << QByteArray();
+    QTest::newRow("as sent, snippets to paste")
+        << QByteArray::fromStdString(pickmessage::Encode(snippets, 7, true)) << R::Complete << true
+        << QByteArray();
+    QTest::newRow("as sent, a copy to paste")
+        << QByteArray::fromStdString(pickmessage::EncodeCopy(templates, 7, "Refund", true))
+        << R::Complete << true << QByteArray("Refund");
+    QTest::newRow("as sent, a name that ends in the word itself")
+        << QByteArray::fromStdString(pickmessage::EncodeCopy(templates, 7, "a paste", false))
+        << R::Complete << false << QByteArray("a paste");
+    QTest::newRow("as sent, the longest name, the latest time, to paste")
+        << QByteArray::fromStdString(
+               pickmessage::EncodeCopy(snippets, 18446744073709551615u, view(longest), true))
+        << R::Complete << true << longest;
+
+    QTest::newRow("part of the word") << QByteArray("pastewren-pick/2 templates 12 pas")
+                                      << R::Incomplete << false << QByteArray();
+    QTest::newRow("all but the line feed") << QByteArray("pastewren-pick/2 templates 12 paste")
+                                           << R::Incomplete << false << QByteArray();
+
+    QTest::newRow("another word") << QByteArray("pastewren-pick/2 templates 12 type\n")
+                                  << R::Garbage << false << QByteArray();
+    QTest::newRow("the word in capitals") << QByteArray("pastewren-pick/2 templates 12 PASTE\n")
+                                          << R::Garbage << false << QByteArray();
+    QTest::newRow("the word twice") << QByteArray("pastewren-pick/2 templates 12 paste paste\n")
+                                    << R::Garbage << false << QByteArray();
+    QTest::newRow("two spaces before it") << QByteArray("pastewren-pick/2 templates 12  paste\n")
+                                          << R::Garbage << false << QByteArray();
+    QTest::newRow("the word without its space")
+        << QByteArray("pastewren-pick/2 copy-template 12 6 Refundpaste\n") << R::Garbage << false
+        << QByteArray();
+    QTest::newRow("the word after the line feed")
+        << QByteArray("pastewren-pick/2 templates 12\npaste\n") << R::Garbage << false
+        << QByteArray();
+    QTest::newRow("more after the word") << QByteArray("pastewren-pick/2 templates 12 paste\nx")
+                                         << R::Garbage << false << QByteArray();
+}
+
+void TestPickChannel::decodePaste()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(pickmessage::Reading, reading);
+    QFETCH(bool, paste);
+    QFETCH(QByteArray, name);
+
+    const std::string_view bytes(received.constData(), std::size_t(received.size()));
+    pickmessage::Request decoded;
+    decoded.paste = !paste;
+    QCOMPARE(pickmessage::Decode(bytes, &decoded), reading);
+    if (reading == pickmessage::Reading::Complete) {
+        QCOMPARE(decoded.paste, paste);
         QCOMPARE(QByteArray::fromStdString(decoded.copyName), name);
         QVERIFY(bytes.size() < pickmessage::kLongestRequest);
     }

@@ -16,6 +16,8 @@ private slots:
     void read();
     void copyByName_data();
     void copyByName();
+    void paste_data();
+    void paste();
     void versionIsTheBuildsOwn();
     void usageNamesEveryOption();
 };
@@ -197,6 +199,65 @@ void TestCommandLine::copyByName()
     }
 }
 
+void TestCommandLine::paste_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandAction>("action");
+    QTest::addColumn<bool>("paste");
+    // For a wrong usage: what the one-line message must name.
+    QTest::addColumn<QString>("named");
+
+    const auto wrong = CommandAction::WrongUsage;
+
+    QTest::newRow("--pick alone copies only")
+        << QStringList{"--pick"} << CommandAction::PickTemplate << false << "";
+    QTest::newRow("--pick --paste")
+        << QStringList{"--pick", "--paste"} << CommandAction::PickTemplate << true << "";
+    QTest::newRow("--paste before --pick")
+        << QStringList{"--paste", "--pick"} << CommandAction::PickTemplate << true << "";
+    QTest::newRow("--snippets --paste")
+        << QStringList{"--snippets", "--paste"} << CommandAction::PickSnippet << true << "";
+    QTest::newRow("--copy NAME --paste")
+        << QStringList{"--copy", "A", "--paste"} << CommandAction::CopyTemplate << true << "";
+    QTest::newRow("--paste --copy-snippet=NAME")
+        << QStringList{"--paste", "--copy-snippet=A"} << CommandAction::CopySnippet << true << "";
+    QTest::newRow("--paste twice")
+        << QStringList{"--pick", "--paste", "--paste"} << CommandAction::PickTemplate << true << "";
+    QTest::newRow("--help wins over --paste")
+        << QStringList{"--paste", "--help"} << CommandAction::ShowHelp << false << "";
+
+    QTest::newRow("--paste alone")
+        << QStringList{"--paste"} << wrong << false << "'--paste' needs '--pick'";
+    QTest::newRow("--paste with a session")
+        << QStringList{"--pick", "--paste", "-session", "1"} << wrong << false << "'--paste' needs";
+    QTest::newRow("a value given to --paste")
+        << QStringList{"--pick", "--paste=yes"} << wrong << false << "'--paste' takes no value";
+    QTest::newRow("--paste with --pick and --snippets")
+        << QStringList{"--pick", "--snippets", "--paste"} << wrong << false << "'--pick'";
+    QTest::newRow("--paste as the name of --copy")
+        << QStringList{"--copy", "--paste"} << CommandAction::CopyTemplate << false << "";
+}
+
+void TestCommandLine::paste()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandAction, action);
+    QFETCH(bool, paste);
+    QFETCH(QString, named);
+
+    std::vector<std::string> utf8;
+    for (const QString& argument : arguments)
+        utf8.push_back(argument.toStdString());
+    const CommandLine line = ReadCommandLine({utf8.begin(), utf8.end()});
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.paste, paste);
+    const QString problem = QString::fromStdString(line.problem);
+    if (action == CommandAction::WrongUsage)
+        QVERIFY2(problem.contains(named), qPrintable(problem));
+    else
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
 void TestCommandLine::versionIsTheBuildsOwn()
 {
     QCOMPARE(QString::fromStdString(VersionText()),
@@ -208,8 +269,8 @@ void TestCommandLine::usageNamesEveryOption()
     const QString usage = QString::fromUtf8(UsageText().data(), qsizetype(UsageText().size()));
     QVERIFY(usage.startsWith(QStringLiteral("Usage: pastewren ")));
     QVERIFY(usage.endsWith(u'\n'));
-    for (const char* option :
-         {"--pick", "--snippets", "--copy NAME", "--copy-snippet NAME", "--help", "--version"})
+    for (const char* option : {"--pick", "--snippets", "--copy NAME", "--copy-snippet NAME",
+                               "--paste", "--help", "--version"})
         QVERIFY2(usage.contains(QLatin1String(option)), option);
     for (const QString& line : usage.split(u'\n'))
         QVERIFY2(line.size() <= 80, qPrintable(line)); // a terminal's width

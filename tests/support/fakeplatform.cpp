@@ -77,6 +77,22 @@ void FakePlatform::EndKeyboardPick()
     calls << QStringLiteral("EndKeyboardPick");
 }
 
+std::optional<PasteTarget> FakePlatform::TypingWindow()
+{
+    calls << QStringLiteral("TypingWindow");
+    return typingWindow;
+}
+
+void FakePlatform::PasteInto(const PasteTarget& target, const QString& text,
+                             std::function<void()> finished)
+{
+    calls << QStringLiteral("PasteInto");
+    if (pasteSent)
+        pastes << Paste{target.window, text};
+    if (finished)
+        finished();
+}
+
 void FakePlatform::ShowPopupMenu(QMenu* menu, QPointF at)
 {
     calls << QStringLiteral("ShowPopupMenu");

@@ -51,6 +51,17 @@ public:
     // What the user does while a dialog is open: fill it in and accept it, or nothing, which
     // cancels it. A dialog that refuses what it was given stays open, and is then cancelled.
     std::function<void(QDialog*)> onDialog;
+    // The window the user types in, as the desktop names it; none: a Wayland program's, say.
+    std::optional<PasteTarget> typingWindow = PasteTarget{0x2a00007, "gedit", "Gedit"};
+    // Each paste sent: the window it went to and the text on the clipboard then.
+    struct Paste {
+        quint64 window;
+        QString text;
+    };
+    QList<Paste> pastes;
+    // Whether the user's keys are let go of, and the window still has the focus, by the time a
+    // paste is sent.
+    bool pasteSent = true;
     // Whether Shift is held as a menu item is chosen.
     bool shiftHeld = false;
     // The files handed to the text editor, and whether it starts for them.
@@ -82,6 +93,9 @@ public:
     void WatchWorkAreas(std::function<void()> changed) override { workAreasChanged = changed; }
     void BeginKeyboardPick(QWidget* list) override;
     void EndKeyboardPick() override;
+    std::optional<PasteTarget> TypingWindow() override;
+    void PasteInto(const PasteTarget& target, const QString& text,
+                   std::function<void()> finished) override;
     void ShowPopupMenu(QMenu* menu, QPointF at) override;
     MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title,
                               MessageButtons buttons, MessageIcon icon) override;

@@ -9,12 +9,17 @@ desktop-file-validate "$prefix/share/applications/org.example.Pastewren.desktop"
     fail "the .desktop file does not validate"
 pass "the .desktop file validates"
 entry=$prefix/share/applications/org.example.Pastewren.desktop
-grep -qx 'Actions=pick-template;' "$entry" || fail "the menu entry offers no action: $(cat "$entry")"
-pick_command=$(sed -n '/^\[Desktop Action pick-template\]$/,/^\[/{s/^Exec=//p}' "$entry")
-pick_name=$(sed -n '/^\[Desktop Action pick-template\]$/,/^\[/{s/^Name=//p}' "$entry")
-[ "$pick_name" = "Pick a Template" ] && [ "$pick_command" = "pastewren --pick" ] ||
-    fail "the menu entry's action is '$pick_name' running '$pick_command'"
-pass "the menu entry's action \"Pick a Template\" runs pastewren --pick"
+grep -qx 'Actions=pick-template;pick-and-paste;' "$entry" ||
+    fail "the menu entry offers not its two actions: $(cat "$entry")"
+for action in "pick-template|Pick a Template|pastewren --pick" \
+    "pick-and-paste|Pick and Paste|pastewren --pick --paste"; do
+    IFS='|' read -r id name command <<<"$action"
+    action_command=$(sed -n "/^\[Desktop Action $id\]\$/,/^\[/{s/^Exec=//p}" "$entry")
+    action_name=$(sed -n "/^\[Desktop Action $id\]\$/,/^\[/{s/^Name=//p}" "$entry")
+    [ "$action_name" = "$name" ] && [ "$action_command" = "$command" ] ||
+        fail "the menu entry's action $id is '$action_name' running '$action_command'"
+    pass "the menu entry's action \"$name\" runs $command"
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Pastewren.metainfo.xml" \
     >"$E2E_WORK/appstream.log" 2>&1 || { cat "$E2E_WORK/appstream.log" >&2; fail "the metainfo does not validate"; }
 pass "the AppStream metainfo validates"

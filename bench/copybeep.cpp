@@ -45,6 +45,13 @@ public:
     }
     void BeginKeyboardPick(QWidget*) override {}
     void EndKeyboardPick() override {}
+    // A benchmark sends no keys to the machine's windows.
+    std::optional<PasteTarget> TypingWindow() override { return std::nullopt; }
+    void PasteInto(const PasteTarget&, const QString&, std::function<void()> finished) override
+    {
+        if (finished)
+            finished();
+    }
     void ShowPopupMenu(QMenu*, QPointF) override {}
     MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageButtons,
                               MessageIcon) override

@@ -20,6 +20,7 @@ for action in "pick-template|Pick a Template|pastewren --pick" \
         fail "the menu entry's action $id is '$action_name' running '$action_command'"
     pass "the menu entry's action \"$name\" runs $command"
 done
+pick_command=$(sed -n '/^\[Desktop Action pick-template\]$/,/^\[/{s/^Exec=//p}' "$entry")
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Pastewren.metainfo.xml" \
     >"$E2E_WORK/appstream.log" 2>&1 || { cat "$E2E_WORK/appstream.log" >&2; fail "the metainfo does not validate"; }
 pass "the AppStream metainfo validates"

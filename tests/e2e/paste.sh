@@ -76,18 +76,18 @@ expect_pasted_bytes 60 xterm_text "$T/Greeting.txt" "--pick --paste pastes into 
 expect_clipboard_file "$T/Greeting.txt" "the clipboard holds the text after the paste"
 
 # ---- A snippet, and a copy by name ----------------------------------------------------------
-: >"$E2E_WORK/expected"
 focus "$GTK_WID" "the GTK window"
 xdotool key ctrl+a BackSpace
 "$PROGRAM_DIR/pastewren" --snippets --paste || fail "--snippets --paste did not end with 0"
 expect_popup "--snippets --paste opened no menu"
 wait_for 40 keyboard_grabbed || fail "the menu did not take the keyboard"
+user_keys key Down
 user_keys key Return
 wait_menus_closed
 expect_pasted_bytes 60 gtk_text "$PROGRAM_DIR/Snippets/Regards.txt" "--snippets --paste pastes the snippet chosen"
 
 xdotool key ctrl+a BackSpace
-"$PROGRAM_DIR/pastewren" --copy invoice --paste || fail "--copy --paste did not end with 0"
+"$PROGRAM_DIR/pastewren" --copy "invoice reminder" --paste || fail "--copy --paste did not end with 0"
 expect_pasted_bytes 60 gtk_text "$T/Invoice reminder.txt" "--copy NAME --paste pastes the template"
 
 # ---- Keys still held when the command starts: the paste comes once they are let go ----------

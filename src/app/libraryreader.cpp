@@ -283,7 +283,7 @@ void LibraryReader::Dispatch(Folder folder, Lane& lane)
             case Kind::ListGroups:
             case Kind::Write:
             case Kind::FindFile:
-                RunWrites(*access, path, kind, entry, write.get(), *progress, answer);
+                RunWrites(*access, path, kind, entry, write.get(), progress.get(), answer);
                 break;
             }
         } catch (...) {
@@ -369,14 +369,14 @@ void LibraryReader::ReceiveRead(const Answer& answer)
 
 void LibraryReader::RunWrites(LibraryAccess& access, const QString& path, Kind kind,
                               const std::optional<LibraryEntry>& entry, const WriteJob* write,
-                              ReadProgress& progress, Answer& answer)
+                              ReadProgress* progress, Answer& answer)
 {
     switch (kind) {
     case Kind::ListGroups:
         answer.groups = access.ListGroups(path);
         break;
     case Kind::Write:
-        answer.write = access.Write(path, write->name, write->text, write->replace, progress);
+        answer.write = access.Write(path, write->name, write->text, write->replace, *progress);
         break;
     case Kind::FindFile:
         if (entry)

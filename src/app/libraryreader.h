@@ -137,9 +137,10 @@ private:
     void ReceiveRead(const Answer& answer);
     // The answers to what the strip writes and looks up to write or open.
     void ReceiveWrites(const Answer& answer);
+    // `progress` is the write's; the other kinds have none.
     static void RunWrites(LibraryAccess& access, const QString& path, Kind kind,
                           const std::optional<LibraryEntry>& entry, const WriteJob* write,
-                          ReadProgress& progress, Answer& answer);
+                          ReadProgress* progress, Answer& answer);
     void Expire(Folder folder);
     void NoticeProgress(FolderState& state);
     bool ShowsLife(const FolderState& state) const;

@@ -58,6 +58,10 @@ signals:
                        pastewren::PickReply* reply, bool paste);
 
 private:
+    // Passes a taken request on, after the handler that read it has returned: what it opens may
+    // run an event loop of its own. A copy request goes with its reply.
+    void PassOn(const pickmessage::Request& request, PickReply* reply = nullptr);
+
     struct Native;
     std::unique_ptr<Native> m_native;
 };

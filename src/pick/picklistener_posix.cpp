@@ -5,8 +5,6 @@
 #include "pick/picksockets.h"
 #include "pick/waitingclients.h"
 
-#include <QMetaMethod>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -125,32 +123,10 @@ bool PickListener::Native::ReadFrom(WaitingClient& client)
                 auto native = std::make_unique<PickReply::Native>();
                 native->fd = std::move(client.fd);
                 auto* reply = new PickReply(std::move(native), owner);
-                QMetaObject::invokeMethod(
-                    owner,
-                    [owner = owner, target = request.target, paste = request.paste,
-                     name = QString::fromUtf8(request.copyName.data(),
-                                              qsizetype(request.copyName.size())),
-                     reply = QPointer<PickReply>(reply)] {
-                        if (!reply)
-                            return;
-                        // Nobody to copy: the asking end hears at once that nothing was.
-                        if (!owner->isSignalConnected(
-                                QMetaMethod::fromSignal(&PickListener::copyRequested)))
-                            delete reply.data();
-                        else
-                            emit owner->copyRequested(target, name, reply.data(), paste);
-                    },
-                    Qt::QueuedConnection);
+                owner->PassOn(request, reply);
                 return true;
             }
-            // Passed on after the handler that read it has returned: what the request opens
-            // may run an event loop of its own.
-            QMetaObject::invokeMethod(
-                owner,
-                [owner = owner, target = request.target, paste = request.paste] {
-                    emit owner->requested(target, paste);
-                },
-                Qt::QueuedConnection);
+            owner->PassOn(request);
             return true;
         }
         }

@@ -6,8 +6,6 @@
 #include "pick/pickpipes.h"
 #include "pick/waitingclients.h"
 
-#include <QMetaMethod>
-#include <QPointer>
 #include <QWinEventNotifier>
 
 #include <algorithm>
@@ -238,22 +236,7 @@ void PickListener::Native::Advance(Instance& instance)
             auto native = std::make_unique<PickReply::Native>();
             native->pipe = std::move(instance.pipe);
             auto* reply = new PickReply(std::move(native), owner);
-            QMetaObject::invokeMethod(
-                owner,
-                [owner = owner, target = request.target, paste = request.paste,
-                 name =
-                     QString::fromUtf8(request.copyName.data(), qsizetype(request.copyName.size())),
-                 reply = QPointer<PickReply>(reply)] {
-                    if (!reply)
-                        return;
-                    // Nobody to copy: the asking end hears at once that nothing was.
-                    if (!owner->isSignalConnected(
-                            QMetaMethod::fromSignal(&PickListener::copyRequested)))
-                        delete reply.data();
-                    else
-                        emit owner->copyRequested(target, name, reply.data(), paste);
-                },
-                Qt::QueuedConnection);
+            owner->PassOn(request, reply);
             const HANDLE fresh = identity.NewInstance(false);
             if (fresh != INVALID_HANDLE_VALUE) {
                 instance.pipe.reset(fresh);
@@ -267,15 +250,8 @@ void PickListener::Native::Advance(Instance& instance)
             EnsureListener();
             return;
         }
-        // Passed on after the handler that read it has returned: what the request opens may
-        // run an event loop of its own.
         if (!late)
-            QMetaObject::invokeMethod(
-                owner,
-                [owner = owner, target = request.target, paste = request.paste] {
-                    emit owner->requested(target, paste);
-                },
-                Qt::QueuedConnection);
+            owner->PassOn(request);
         // Disconnecting now would throw the answer away unread.
         instance.state = Instance::State::Answered;
         Read(instance); // ends when the client has read the answer and closed its end

@@ -38,6 +38,20 @@ Prefix Take(std::string_view* received, std::string_view expected)
     return Prefix::Whole;
 }
 
+// Take as a reading: Complete once `expected` is taken whole.
+Reading TakeWhole(std::string_view* received, std::string_view expected)
+{
+    switch (Take(received, expected)) {
+    case Prefix::Other:
+        return Reading::Garbage;
+    case Prefix::Part:
+        return Reading::Incomplete;
+    case Prefix::Whole:
+        break;
+    }
+    return Reading::Complete;
+}
+
 // Reads a number of decimal digits, without a leading zero, and takes it off the front: Complete
 // once something other than a digit follows it.
 Reading TakeNumber(std::string_view* received, std::uint64_t* value)
@@ -90,14 +104,8 @@ std::string EncodeCopy(PickTarget target, std::uint64_t sentMs, std::string_view
 
 Reading Decode(std::string_view received, Request* request)
 {
-    switch (Take(&received, kVersion)) {
-    case Prefix::Other:
-        return Reading::Garbage;
-    case Prefix::Part:
-        return Reading::Incomplete;
-    case Prefix::Whole:
-        break;
-    }
+    if (const Reading version = TakeWhole(&received, kVersion); version != Reading::Complete)
+        return version;
     PickTarget target = PickTarget::Templates;
     bool copy = false;
     bool maybe = false;
@@ -133,26 +141,14 @@ Reading Decode(std::string_view received, Request* request)
     std::string name;
     if (copy) {
         std::uint64_t length = 0;
-        switch (Take(&received, " ")) {
-        case Prefix::Other:
-            return Reading::Garbage;
-        case Prefix::Part:
-            return Reading::Incomplete;
-        case Prefix::Whole:
-            break;
-        }
+        if (const Reading space = TakeWhole(&received, " "); space != Reading::Complete)
+            return space;
         if (const Reading counted = TakeNumber(&received, &length); counted != Reading::Complete)
             return counted;
         if (length == 0 || length > kLongestName)
             return Reading::Garbage;
-        switch (Take(&received, " ")) {
-        case Prefix::Other:
-            return Reading::Garbage;
-        case Prefix::Part:
-            return Reading::Incomplete;
-        case Prefix::Whole:
-            break;
-        }
+        if (const Reading space = TakeWhole(&received, " "); space != Reading::Complete)
+            return space;
         const std::string_view given = received.substr(0, std::size_t(length));
         if (given.find('\0') != std::string_view::npos)
             return Reading::Garbage;

@@ -267,9 +267,8 @@ void frmPastewren::ShowPopupMenu(QMenu* menu, QPointF at)
     if (menu == ui.popupMenu->mnuHelp) {
         // What there is to save or edit now: the clipboard may have changed since the menu was
         // last open, by any program. The program that holds it may be slow to say, or never
-        // say: the menu opens at once with what it said last, and follows its answer.
-        ui.popupMenu->mnuNewTemplate->setEnabled(m_clipboardHasText);
-        ui.popupMenu->mnuNewSnippet->setEnabled(m_clipboardHasText);
+        // say: the menu opens at once with what it said last (ShowClipboardAnswer), and follows
+        // its answer.
         m_platform.AskClipboardText([strip = QPointer(this)](const ClipboardAnswer& answer) {
             if (strip)
                 strip->ShowClipboardAnswer(answer);
@@ -342,9 +341,9 @@ void frmPastewren::ShowClipboardAnswer(const ClipboardAnswer& answer)
 {
     // An owner that did not answer, or whose text is too large, may well hold text: the items
     // stay, and choosing one says what became of it.
-    m_clipboardHasText = answer.kind != ClipboardAnswer::Kind::Text || !answer.text.isEmpty();
-    ui.popupMenu->mnuNewTemplate->setEnabled(m_clipboardHasText);
-    ui.popupMenu->mnuNewSnippet->setEnabled(m_clipboardHasText);
+    const bool mayHoldText = answer.kind != ClipboardAnswer::Kind::Text || !answer.text.isEmpty();
+    ui.popupMenu->mnuNewTemplate->setEnabled(mayHoldText);
+    ui.popupMenu->mnuNewSnippet->setEnabled(mayHoldText);
 }
 
 void frmPastewren::AskEntryName(LibraryReader::Folder folder, const QString& text,

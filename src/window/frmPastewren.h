@@ -149,9 +149,6 @@ private:
     EntryCommands* m_entries;
     StartAtLoginItem* m_startAtLogin;
     bool m_activated = false;
-    // Whether the clipboard held text when its owner last answered; until it answers again, the
-    // menu's items that save it show that.
-    bool m_clipboardHasText = true;
     // The latest choice of New Template or New Snippet from Clipboard, which the clipboard's
     // answer is for; an earlier one's answer is dropped.
     quint64 m_newFromClipboard = 0;

@@ -143,6 +143,13 @@ fail() {
         echo "--- program output ---" >&2
         cat "$E2E_WORK/strip.log" >&2
     fi
+    # E2E_DEBUG=1 shows the ends of the desktop's logs too.
+    if [ -n "${E2E_DEBUG:-}" ]; then
+        for log in "$E2E_WORK"/*.log; do
+            echo "--- $log" >&2
+            tail -n 30 "$log" | cat -v >&2
+        done
+    fi
     exit 1
 }
 

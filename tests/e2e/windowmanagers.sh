@@ -142,9 +142,13 @@ bind_ctrl_alt_p() {
         # GNOME's policy: the daemon is told the grab is done before GNOME Shell has made it on
         # the X server, and a key pressed in between reaches the focused window. On X the key
         # is bound once the server has it grabbed (a Wayland session grabs it in the compositor).
+        # And GNOME Shell passes the first key of a keyboard it has not heard from yet (the test's
+        # XTest keyboard) on to the focused window without matching it against its shortcuts:
+        # the user's keyboard has been typed on since the login, so it says a Shift first.
         if [ -z "${E2E_SCREEN_DISPLAY:-}" ]; then
             wait_for 100 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/key_bound.py" p control mod1 ||
                 fail "GNOME Shell did not grab the shortcut's key on the X server"
+            user_keys key shift
         fi
     else
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/shortcut_keys.py" p "$@" \

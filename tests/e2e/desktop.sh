@@ -398,6 +398,17 @@ expect_pasted_bytes() {
     fail "$what: $reader does not give the bytes of $file"
 }
 
+# What the reader gives (what a window holds) stays as it is for half a second: nothing was
+# pasted into it.
+expect_unchanged() {
+    local reader=$1 what=$2
+    "$reader" >"$E2E_WORK/before"
+    sleep 0.5
+    "$reader" >"$E2E_WORK/after"
+    cmp -s "$E2E_WORK/before" "$E2E_WORK/after" || fail "$what: something was pasted"
+    pass "$what"
+}
+
 # Waits until the clipboard, read by another program, holds exactly the given file's bytes.
 expect_clipboard_file() { expect_pasted_bytes 60 clipboard "$@"; }
 

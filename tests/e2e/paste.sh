@@ -1,11 +1,12 @@
 # pastewren --pick --paste, --snippets --paste and --copy NAME --paste: the text is pasted into
 # the window the user was typing in, with that program's own paste key, once every key is let
 # go of: a GTK 3 text view and a Qt text edit (Ctrl+V), an xterm (Shift+Insert, which pastes
-# PRIMARY). Nothing is sent after Escape, when nothing matched, when the focus has moved to
-# another window, nor for a plain --pick.
+# PRIMARY; lines reach a terminal bracketed when its program asks for it). Nothing is sent after
+# Escape, when nothing matched, when the focus has moved to another window, nor for a plain
+# --pick. Last, the desktop's own shortcut runs --pick --paste. Under openbox and GNOME Shell.
 source "$(dirname "$0")/desktop.sh"
 : "${PASTEWREN_QT_TYPING:?the Qt program to type in}"
-start_desktop
+start_desktop_or_session
 make_program_folder
 T=$PROGRAM_DIR/Templates
 mkdir -p "$T" "$PROGRAM_DIR/Snippets"
@@ -13,6 +14,7 @@ mkdir -p "$T" "$PROGRAM_DIR/Snippets"
 printf 'Gr\xc3\xbc\xc3\x9fe aus K\xc3\xb6ln \xe2\x9c\x93 \xf0\x9f\x98\x80' >"$T/Greeting.txt"
 printf 'Please find the invoice attached.' >"$T/Invoice reminder.txt"
 printf 'Kind regards, Anna' >"$PROGRAM_DIR/Snippets/Regards.txt"
+printf 'ls -l\ncd /tmp\n' >"$T/Two commands.txt"
 start_strip
 
 # Each receiver writes all it holds to its file.
@@ -27,6 +29,13 @@ xterm -geometry 60x10+100+200 -title xterm-typing \
     -e sh -c 'stty raw -echo && exec cat >"$1"' sh "$E2E_WORK/xterm" 2>/dev/null &
 E2E_PIDS+=($!)
 XTERM_WID=$(wait_window_named xterm-typing) || fail "the xterm did not appear"
+# And one whose program asks for pastes bracketed, as shells do, so that lines pasted are not
+# run one by one.
+xterm -geometry 60x10+100+400 -title xterm-bracketed \
+    -e sh -c 'printf "\033[?2004h" && stty raw -echo && exec cat >"$1"' sh "$E2E_WORK/bracketed" \
+    2>/dev/null &
+E2E_PIDS+=($!)
+BRACKETED_WID=$(wait_window_named xterm-bracketed) || fail "the second xterm did not appear"
 
 focus() {
     xdotool windowactivate "$1" 2>/dev/null || true
@@ -37,15 +46,7 @@ holds() { cat "$1" 2>/dev/null; }
 gtk_text() { holds "$E2E_WORK/gtk"; }
 qt_text() { holds "$E2E_WORK/qt"; }
 xterm_text() { holds "$E2E_WORK/xterm"; }
-# What the window holds now stays as it is: nothing was sent to it.
-expect_unchanged() {
-    local reader=$1 what=$2
-    "$reader" >"$E2E_WORK/before"
-    sleep 0.5
-    "$reader" >"$E2E_WORK/after"
-    cmp -s "$E2E_WORK/before" "$E2E_WORK/after" || fail "$what: something was pasted"
-    pass "$what"
-}
+bracketed_text() { holds "$E2E_WORK/bracketed"; }
 # Opens the list with --pick and the given options, types the words and presses Enter.
 pick() {
     local words=$1
@@ -74,6 +75,14 @@ pick "gree" --paste
 wait_menus_closed
 expect_pasted_bytes 60 xterm_text "$T/Greeting.txt" "--pick --paste pastes into an xterm with Shift+Insert"
 expect_clipboard_file "$T/Greeting.txt" "the clipboard holds the text after the paste"
+
+# Lines arrive as the terminal's own paste hands them on: whole, between the brackets, each
+# line break a carriage return.
+focus "$BRACKETED_WID" "the second xterm"
+pick "two comm" --paste
+wait_menus_closed
+printf '\033[200~ls -l\rcd /tmp\r\033[201~' >"$E2E_WORK/expected"
+expect_pasted_bytes 60 bracketed_text "$E2E_WORK/expected" "lines reach a terminal bracketed, as its own paste does"
 
 # ---- A snippet, and a copy by name ----------------------------------------------------------
 focus "$GTK_WID" "the GTK window"
@@ -145,5 +154,20 @@ wait_menus_closed
 expect_unchanged gtk_text "the window left before Enter gets nothing"
 qt_text | cmp -s - "$E2E_WORK/qt-before" || fail "the window the focus moved to got the paste"
 pass "the window the focus moved to gets nothing"
+
+# ---- From the desktop's shortcut, held while the list opens ---------------------------------
+bind_ctrl_alt_p "$PROGRAM_DIR/pastewren" --pick --paste
+focus "$GTK_WID" "the GTK window"
+xdotool key ctrl+a BackSpace
+wait_for 40 sh -c "[ ! -s '$E2E_WORK/gtk' ]" || fail "the GTK window was not emptied"
+user_keys keydown ctrl+alt+p
+expect_popup "the desktop's shortcut opened no list"
+user_keys keyup p
+user_keys keyup ctrl+alt
+wait_for 40 keyboard_grabbed || fail "the list did not take the keyboard"
+user_keys type --delay 30 "gree"
+user_keys key Return
+wait_menus_closed
+expect_pasted_bytes 60 gtk_text "$T/Greeting.txt" "the desktop's shortcut for Pick and Paste pastes the text"
 
 exit_with_yes

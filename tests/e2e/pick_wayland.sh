@@ -4,7 +4,8 @@
 # session, so that they pass the compositor as a user's do. With a Wayland program typing, the
 # list takes the focus while it is open and gives it back; with an X11 program typing, the
 # focus stays there. Either way the typed words find the template, Enter copies it and a paste
-# right after gets it, Escape copies nothing.
+# right after gets it, Escape copies nothing. With --paste, the X11 program gets the text; the
+# Wayland program cannot be sent keys, and gets it on its clipboard only.
 source "$(dirname "$0")/desktop.sh"
 start_nested_gnome_session
 make_program_folder
@@ -50,6 +51,19 @@ cat "$greeting" >>"$E2E_WORK/expected"
 typer_text() { cat "$E2E_WORK/typer.txt"; }
 expect_pasted_bytes 60 typer_text "$E2E_WORK/expected" "Ctrl+V right after pastes the text into the Wayland program"
 
+# --pick --paste: no X11 program can send keys to a Wayland program. Nothing is sent, and the
+# text is on the clipboard for the user's own Ctrl+V.
+"$PROGRAM_DIR/pastewren" --pick --paste || fail "--pick --paste did not end with 0"
+expect_popup "--pick --paste did not open the list"
+wait_for 40 typer_focus_is out || fail "the Wayland program kept the focus: the list gets no keys"
+wait_for 40 keyboard_grabbed || fail "the list did not take the keyboard"
+user_keys type --delay 30 "invoice"
+user_keys key Return
+wait_menus_closed
+expect_pasted_bytes 60 wayland_clipboard "$T/Invoice reminder.txt" "with --paste, the Wayland program's clipboard holds the text"
+wait_for 40 typer_focus_is in || fail "the Wayland program did not get the focus back"
+expect_unchanged typer_text "with --paste, nothing is typed into the Wayland program"
+
 # ---- An X11 program has the focus ----------------------------------------------------------
 start_typing_xterm
 "$PROGRAM_DIR/pastewren" --pick || fail "--pick did not end with 0"
@@ -76,3 +90,15 @@ sleep 0.3
 expect_clipboard_file "$T/Invoice reminder.txt" "Escape, Escape closes the list and copies nothing"
 has_focus "$TYPING_WID" || fail "the X11 program lost the focus to the pick"
 pass "the X11 program keeps the focus"
+
+# --pick --paste with the X11 program typing: the text arrives there, once.
+cat_typed >"$E2E_WORK/expected"
+cat "$T/Meeting notes.txt" >>"$E2E_WORK/expected"
+"$PROGRAM_DIR/pastewren" --pick --paste || fail "--pick --paste did not end with 0"
+expect_popup "--pick --paste did not open the list"
+wait_for 40 keyboard_grabbed || fail "the list did not take the keyboard"
+user_keys type --delay 30 "meeting"
+user_keys key Return
+wait_menus_closed
+expect_pasted_bytes 60 cat_typed "$E2E_WORK/expected" "with --paste, the X11 program gets the text"
+expect_unchanged cat_typed "the X11 program gets it once"

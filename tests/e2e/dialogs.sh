@@ -11,27 +11,44 @@ start_strip
 dialog_frame() {
     local dialog
     dialog=$(wait_window_named "$1") || fail "no dialog titled '$1'"
-    wm_settle
     window_geometry "$(toplevel_of "$dialog")"
 }
 
-# Checks that the frame lies wholly on the 1280x800 screen (whose work area it is: no panels
-# here), below or above the strip as asked.
-expect_dialog_place() {
+# Whether the dialog's frame lies wholly on the 1280x800 screen (whose work area it is: no
+# panels here), and below or above the strip as asked where the window manager keeps the place
+# a program gives. Sets FRAME and STRIP_AT for the messages.
+dialog_in_place() {
     local title=$1 side=$2 x y w h sx sy _
-    read -r x y w h <<<"$(dialog_frame "$title")"
+    FRAME=$(dialog_frame "$title")
+    read -r x y w h <<<"$FRAME"
     read -r sx sy _ _ < <(window_geometry "$STRIP_WID")
-    ((x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 800)) ||
-        fail "$title: its frame $x,$y ${w}x$h is not all on the screen"
-    if ! wm_keeps_dialog_place; then
-        pass "$title: its frame at $x,$y ${w}x$h is on the screen, where $E2E_WM put it"
-        return 0
-    fi
+    STRIP_AT="$sx,$sy"
+    ((x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 800)) || return 1
+    wm_keeps_dialog_place || return 0
     case $side in
-    below) ((y >= sy + 24)) || fail "$title: its frame at $x,$y ${w}x$h lies over the strip at $sx,$sy" ;;
-    above) ((y + h <= sy)) || fail "$title: its frame at $x,$y ${w}x$h lies over the strip at $sx,$sy" ;;
+    below) ((y >= sy + 24)) ;;
+    above) ((y + h <= sy)) ;;
     esac
-    pass "$title: its frame at $x,$y ${w}x$h is on the screen, $side the strip"
+}
+
+# The program sets a dialog right once the window manager has framed it (the frame's size is
+# known only then), so the place is waited for: it must come, and stay.
+expect_dialog_place() {
+    local title=$1 side=$2 x y w h
+    wait_window_named "$title" >/dev/null || fail "no dialog titled '$title'"
+    wait_for 40 dialog_in_place "$title" "$side" || {
+        dialog_in_place "$title" "$side" || true
+        read -r x y w h <<<"$FRAME"
+        fail "$title: its frame at $x,$y ${w}x$h is off the screen or over the strip at $STRIP_AT"
+    }
+    wm_settle
+    dialog_in_place "$title" "$side" || fail "$title: its frame moved from its place, to $FRAME"
+    read -r x y w h <<<"$FRAME"
+    if wm_keeps_dialog_place; then
+        pass "$title: its frame at $x,$y ${w}x$h is on the screen, $side the strip"
+    else
+        pass "$title: its frame at $x,$y ${w}x$h is on the screen, where $E2E_WM put it"
+    fi
 }
 
 # At the top of the screen: About, the missing help, the Exit question.

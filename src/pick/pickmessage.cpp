@@ -162,14 +162,8 @@ Reading Decode(std::string_view received, Request* request)
     if (received.empty())
         return Reading::Incomplete;
     if (received.front() != '\n') {
-        switch (Take(&received, kPasteEnd)) {
-        case Prefix::Other:
-            return Reading::Garbage;
-        case Prefix::Part:
-            return Reading::Incomplete;
-        case Prefix::Whole:
-            break;
-        }
+        if (const Reading end = TakeWhole(&received, kPasteEnd); end != Reading::Complete)
+            return end;
         paste = true;
     } else {
         received.remove_prefix(1);

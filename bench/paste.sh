@@ -75,7 +75,7 @@ letter_arrived() {
 
 # One pick, timed from Enter until the view has the letter: with --paste (side "key"), or
 # without it and Ctrl+V as soon as the copy is on the clipboard (side "floor"). Prints the
-# milliseconds; prints nothing, having said why on standard error, when the letter never came.
+# milliseconds, or nothing when the letter never came.
 paste_once() {
     local side=$1 t0 tries watcher=""
     empty_view
@@ -88,11 +88,14 @@ paste_once() {
     wait_for 40 keyboard_grabbed || fail "the list did not take the keyboard"
     xdotool type --delay 0 dear
     if [ "$side" = floor ]; then
+        # Pressed and let go at once: as quick as another program can type it.
         /usr/bin/python3 "$watch" copied -- xdotool key --delay 0 ctrl+v >"$E2E_WORK/watch" &
         watcher=$!
         wait_for 40 grep -q ready "$E2E_WORK/watch" || fail "pastewatch.py does not listen"
     fi
-    # The list has found the letter: Enter alone is timed.
+    # Time for the list to find the letter (and for a listing of 100,000 to arrive): Enter alone
+    # is timed. xdotool lets go of it 6 ms after the press (its default delay): the paste waits
+    # for that, as for any key still down; the floor's Ctrl+V does not.
     pause 0.5
     t0=$(/usr/bin/python3 "$watch" stamp -- xdotool key Return)
     for ((tries = 0; tries < 1000; tries++)); do
@@ -104,12 +107,23 @@ paste_once() {
         wait "$watcher" 2>/dev/null || true
     fi
     wait_menus_closed
-    if [ -z "$arrival" ]; then
-        echo "bench/paste.sh: $side: the letter did not reach the view" >&2
-        return 0
-    fi
+    [ -n "$arrival" ] || return 0
     cmp -s "$text" "$letter" || fail "$side: the view does not hold the letter: $(cat "$text")"
     awk -v t0="$t0" -v t1="$arrival" 'BEGIN { printf "%.2f\n", (t1 - t0) / 1e6 }'
+}
+
+# The same, made again when the letter never came, at most twice more; no time when it never
+# does (the median is taken over the runs that pasted).
+paste_time() {
+    local ms try
+    for try in 1 2 3; do
+        ms=$(paste_once "$1")
+        if [ -n "$ms" ]; then
+            echo "$ms"
+            return 0
+        fi
+        echo "bench/paste.sh: $1: the letter did not reach the view (try $try)" >&2
+    done
 }
 
 stop() {
@@ -130,8 +144,8 @@ measure() {
     start_strip >&2
     paste_once key >/dev/null
     for ((run = 0; run < runs; run++)); do
-        if wanted "paste_key$suffix"; then sample "paste_key$suffix" "$(paste_once key)"; fi
-        if wanted "paste_floor$suffix"; then sample "paste_floor$suffix" "$(paste_once floor)"; fi
+        if wanted "paste_key$suffix"; then sample "paste_key$suffix" "$(paste_time key)"; fi
+        if wanted "paste_floor$suffix"; then sample "paste_floor$suffix" "$(paste_time floor)"; fi
     done
     stop
 }

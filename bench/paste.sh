@@ -79,6 +79,10 @@ letter_arrived() {
 paste_once() {
     local side=$1 t0 tries watcher=""
     empty_view
+    # The strip learns that the last list let go of the keyboard 100 ms late (Qt waits that long
+    # for the focus to come back), and then closes a list opened meanwhile: the next pick comes
+    # after that, as a user's would.
+    pause 0.3
     if [ "$side" = key ]; then
         "$PROGRAM_DIR/pastewren" --pick --paste
     else

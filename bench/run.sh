@@ -26,6 +26,7 @@ trap 'rm -rf "$out"' EXIT
 bash bench/process.sh "$build" >"$out/process.txt"
 bash bench/clipboard.sh "$build" >>"$out/process.txt"
 bash bench/pick.sh "$build" >>"$out/process.txt"
+bash bench/paste.sh "$build" >>"$out/process.txt"
 bash bench/copyname.sh "$build" >>"$out/process.txt"
 
 awk -F, -v process="$out/process.txt" -f bench/table.awk "$out/inprocess.csv"

@@ -48,6 +48,8 @@ END {
     measured_row("`pastewren --pick` to the running strip until its list shows, 10 templates (a click on the list's button)", "pick_key_10", "pick_click_10", "at most 1.2x", "ms")
     measured_row("the whole pick: `pastewren --pick`, a typed word, Enter, until another program has the text, 100,000 templates (100 templates)", "pick_whole_100k", "pick_whole_100", "at most 1.5x", "ms")
     measured_row("the whole pick, 100,000 templates in 1,000 groups (the same 100,000 in one folder)", "pick_whole_100k_groups", "pick_whole_100k", "", "ms")
+    measured_row("`pastewren --pick --paste`: Enter until the template is in a GTK 3 text view, 10 templates (`pastewren --pick`, Enter, and Ctrl+V the moment the copy is on the clipboard)", "paste_key", "paste_floor", "at most 1.2x", "ms")
+    measured_row("`pastewren --pick --paste`, 100,000 templates (the same Ctrl+V, 100,000 templates)", "paste_key_100k", "paste_floor_100k", "at most 1.2x", "ms")
     measured_row("`pastewren --copy NAME` until another program has the text, a strip running (`xclip -i` of the same file)", "copy_name_strip", "copy_name_xclip", "at most 1.5x", "ms")
     measured_row("`pastewren --copy NAME` until another program has the text, no strip running: the program copies alone (`xclip -i` of the same file)", "copy_name_alone", "copy_name_xclip", "within 100 ms", "ms")
     row("Copy 10 MB until another program has it (xclip to xclip)", "copy_10mb", "copy_xclip", "at most 2x", "ms")

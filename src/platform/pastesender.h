@@ -10,7 +10,7 @@
 namespace pastewren::native {
 
 // Sends the paste key to the window the user was typing in, as a user's own keys would arrive
-// there. One file per system implements it.
+// there.
 class PasteSender {
 public:
     PasteSender();
@@ -29,6 +29,16 @@ public:
     static constexpr int kKeysUpWaitMs = 2000;
 
 private:
+    // Whether the key may go to the target now, as the system has it.
+    enum class Moment {
+        Wait,  // a key is still down, or the target has not the keyboard back yet
+        Now,   // every key is up and the target has the keyboard
+        Never, // the target is gone, or another window has the keyboard
+    };
+    // One file per system implements these two; the waiting is the same everywhere.
+    static Moment MomentFor(const PasteTarget& target);
+    static void SendKey(PasteKey key);
+
     struct State;
     std::unique_ptr<State> m_state;
 };

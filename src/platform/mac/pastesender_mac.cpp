@@ -3,21 +3,16 @@
 
 namespace pastewren::native {
 
-struct PasteSender::State {};
-
-PasteSender::PasteSender() = default;
-
-PasteSender::~PasteSender() = default;
-
 std::optional<PasteTarget> PasteSender::TypingWindow()
 {
     return std::nullopt;
 }
 
-void PasteSender::Send(const PasteTarget&, PasteKey, std::function<void()> finished)
+PasteSender::Moment PasteSender::MomentFor(const PasteTarget&)
 {
-    if (finished)
-        finished();
+    return Moment::Never;
 }
+
+void PasteSender::SendKey(PasteKey) {}
 
 } // namespace pastewren::native

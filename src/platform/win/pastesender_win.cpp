@@ -5,9 +5,6 @@
 // (Windows' UIPI): the text then stays on the clipboard.
 #include "platform/pastesender.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
-
 #include <windows.h>
 
 #include <utility>
@@ -60,48 +57,6 @@ void SendKeys(PasteKey key)
 
 } // namespace
 
-struct PasteSender::State {
-    State()
-    {
-        poll.setInterval(kPollMs);
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this] { Poll(); });
-    }
-
-    void Poll()
-    {
-        const auto window = reinterpret_cast<HWND>(static_cast<quintptr>(target.window));
-        // The window gets the foreground back once the list has gone: the paste waits for that
-        // and for the keys to be let go of, never longer than a shortcut is held.
-        if (!IsWindow(window) || since.hasExpired(kKeysUpWaitMs)) {
-            Finish();
-            return;
-        }
-        if (AnyKeyDown() || GetForegroundWindow() != window)
-            return;
-        SendKeys(key);
-        Finish();
-    }
-
-    void Finish()
-    {
-        poll.stop();
-        if (const std::function<void()> done = std::exchange(finished, {}))
-            done();
-    }
-
-    static constexpr int kPollMs = 10;
-
-    QTimer poll;
-    QElapsedTimer since;
-    PasteTarget target;
-    PasteKey key = PasteKey::ControlV;
-    std::function<void()> finished;
-};
-
-PasteSender::PasteSender() : m_state(std::make_unique<State>()) {}
-
-PasteSender::~PasteSender() = default;
-
 std::optional<PasteTarget> PasteSender::TypingWindow()
 {
     const HWND window = GetForegroundWindow();
@@ -122,14 +77,19 @@ std::optional<PasteTarget> PasteSender::TypingWindow()
     return target;
 }
 
-void PasteSender::Send(const PasteTarget& target, PasteKey key, std::function<void()> finished)
+PasteSender::Moment PasteSender::MomentFor(const PasteTarget& target)
 {
-    m_state->Finish();
-    m_state->target = target;
-    m_state->key = key;
-    m_state->finished = std::move(finished);
-    m_state->since.start();
-    m_state->poll.start();
+    const auto window = reinterpret_cast<HWND>(static_cast<quintptr>(target.window));
+    if (!IsWindow(window))
+        return Moment::Never;
+    // The window gets the foreground back once the list has gone: the paste waits for that and
+    // for the keys to be let go of.
+    return AnyKeyDown() || GetForegroundWindow() != window ? Moment::Wait : Moment::Now;
+}
+
+void PasteSender::SendKey(PasteKey key)
+{
+    SendKeys(key);
 }
 
 } // namespace pastewren::native

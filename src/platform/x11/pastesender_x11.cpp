@@ -10,9 +10,7 @@
 
 #include "platform/x11/x11requests.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -186,54 +184,6 @@ void ReadWindowClass(xcb_connection_t* connection, xcb_window_t window, PasteTar
 
 } // namespace
 
-struct PasteSender::State {
-    State()
-    {
-        poll.setInterval(kPollMs);
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this] { Poll(); });
-    }
-
-    void Poll()
-    {
-        xcb_connection_t* connection = X11Connection();
-        if (!connection) {
-            Finish();
-            return;
-        }
-        if (AnyKeyDown(connection)) {
-            // Held for longer than a shortcut is: a paste now would come as a surprise.
-            if (since.hasExpired(kKeysUpWaitMs))
-                Finish();
-            return;
-        }
-        // Only into the window the user was typing in: not where they have clicked since, nor
-        // into a question that has opened meanwhile.
-        if (FocusedProgramWindow(connection) == xcb_window_t(target.window))
-            SendKeys(connection, key);
-        Finish();
-    }
-
-    void Finish()
-    {
-        poll.stop();
-        if (const std::function<void()> done = std::exchange(finished, {}))
-            done();
-    }
-
-    // Often enough that the paste follows the user's letting go at once.
-    static constexpr int kPollMs = 10;
-
-    QTimer poll;
-    QElapsedTimer since;
-    PasteTarget target;
-    PasteKey key = PasteKey::ControlV;
-    std::function<void()> finished;
-};
-
-PasteSender::PasteSender() : m_state(std::make_unique<State>()) {}
-
-PasteSender::~PasteSender() = default;
-
 std::optional<PasteTarget> PasteSender::TypingWindow()
 {
     xcb_connection_t* connection = X11Connection();
@@ -248,19 +198,23 @@ std::optional<PasteTarget> PasteSender::TypingWindow()
     return target;
 }
 
-void PasteSender::Send(const PasteTarget& target, PasteKey key, std::function<void()> finished)
+PasteSender::Moment PasteSender::MomentFor(const PasteTarget& target)
 {
-    m_state->Finish();
-    m_state->target = target;
-    m_state->key = key;
-    m_state->finished = std::move(finished);
-    m_state->since.start();
-    m_state->poll.start();
-    // The keys may all be up already.
-    QTimer::singleShot(0, &m_state->poll, [state = m_state.get()] {
-        if (state->poll.isActive())
-            state->Poll();
-    });
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return Moment::Never;
+    if (AnyKeyDown(connection))
+        return Moment::Wait;
+    // Only into the window the user was typing in: not where they have clicked since, nor into a
+    // question that has opened meanwhile.
+    return FocusedProgramWindow(connection) == xcb_window_t(target.window) ? Moment::Now
+                                                                           : Moment::Never;
+}
+
+void PasteSender::SendKey(PasteKey key)
+{
+    if (xcb_connection_t* connection = X11Connection())
+        SendKeys(connection, key);
 }
 
 } // namespace pastewren::native

@@ -35,8 +35,8 @@ APPROVED='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApprove
 "$WINE64" reg add "$RUN" /v Pastewren /t REG_SZ /d '"C:\Moved away\pastewren.exe"' /f >/dev/null ||
     fail "cannot write the Run value"
 
-# Finds a process started on the file, and what it runs and where, read while it lives: Wine's
-# browser hands the guide on and ends at once. Sets HELP_PID, HELP_ARGS and HELP_CWD.
+# Finds a process started on the file, and what it runs and where, read while it lives. Sets
+# HELP_PID, HELP_ARGS and HELP_CWD.
 help_process_found() {
     local pid
     for pid in $(ps -eo pid,args | grep -F -- "$1" | grep -v grep | awk '{print $1}'); do
@@ -141,13 +141,17 @@ for w in $(xdotool search --onlyvisible --classname '^winhlp32\.exe$' 2>/dev/nul
 done
 
 # Without the .hlp file the guide the zip carries goes to the program registered for .html
-# files, Wine's browser, in the strip's working folder, and on to the desktop's browser.
+# files, Wine's browser, in the strip's working folder, and on to the desktop's browser. Wine's
+# browser hands it on and ends at once, too soon to be sure to see it: the desktop's browser,
+# which it starts in its own folder, tells where the guide went.
 rm "$PROGRAM_DIR/Pastewren Help.hlp"
-expect_help_started pastewren-help.html
-wait_for 100 grep -qF "arg=[file://$PROGRAM_DIR/pastewren-help.html]" "$OPENED" ||
-    fail "the desktop's browser was not given the guide: $(cat "$OPENED")"
-pass "the guide reaches the desktop's browser"
-kill "$HELP_PID" "$(cat "$E2E_WORK/opener.pid")" 2>/dev/null || true
+open_menu
+xdotool key h
+wait_menus_closed
+wait_for 200 grep -qF "dir=$E2E_WORK/cwd arg=[file://$PROGRAM_DIR/pastewren-help.html]" "$OPENED" ||
+    fail "the desktop's browser was not given the guide from the strip's working folder: $(cat "$OPENED")"
+pass "Help hands the guide pastewren-help.html through Wine's browser, from the strip's working folder, to the desktop's browser"
+kill "$(cat "$E2E_WORK/opener.pid")" 2>/dev/null || true
 
 # The message boxes, read with Ctrl+C as a Windows user can.
 read_box() {

@@ -23,37 +23,9 @@ grep -q "^pastewren: unknown option '--frobnicate'" "$E2E_WORK/err" &&
 [ "$(count_visible)" = 0 ] || fail "an unknown option showed a window"
 pass "an unknown option ends with 2, the message and the usage on standard error, no window"
 
-# A Windows program the user types in, with the focus.
-"$WINE64" notepad >"$E2E_WORK/notepad.log" 2>&1 &
-E2E_PIDS+=($!)
-notepad_window() { named_window notepad.exe "Untitled - Notepad"; }
-wait_for 300 notepad_window || fail "Notepad did not appear"
-notepad=$(notepad_window)
+start_notepad
 start_exe
-xdotool windowactivate "$notepad" 2>/dev/null || true
-wait_for 40 has_focus "$notepad" || fail "Notepad did not get the focus"
-
-# The strip's program is in the foreground, as Windows has it: the strip, or its list (a window
-# of its own, titled with the program's name).
-strip_in_foreground() {
-    case $(windows_foreground) in
-    Pastewren | pastewren) return 0 ;;
-    *) return 1 ;;
-    esac
-}
-
-# Notepad is in the foreground again, as Windows has it; the X focus follows it where Wine does.
-expect_notepad_back() {
-    wait_for 100 foreground_is "Untitled - Notepad" ||
-        fail "$1: Notepad is not in the foreground again, $(windows_foreground) is"
-    if [ "$WINE_FOCUSES_FOREGROUND" = yes ]; then
-        wait_for 40 has_focus "$notepad" || fail "$1: Notepad did not get the focus back"
-    else
-        xdotool windowactivate "$notepad" 2>/dev/null || true
-        wait_for 40 has_focus "$notepad" || fail "Notepad did not get the focus"
-    fi
-    pass "$1: Notepad is in the foreground again"
-}
+focus_notepad
 
 pick || fail "--pick to the running strip did not end with 0"
 expect_popup "--pick did not open the list"

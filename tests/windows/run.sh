@@ -17,17 +17,20 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -O2 -st
 # And one that tells which window Windows holds in the foreground.
 x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -O2 -static -s \
     "$here/foreground.cpp" -o "$work/foreground.exe"
+# And one that reads the text of a window's edit control (Notepad's document).
+x86_64-w64-mingw32-g++-posix -municode -std=c++20 -Wall -Wextra -Wpedantic -Werror -O2 -static -s \
+    "$here/edittext.cpp" -o "$work/edittext.exe"
 # The X bell watch of the Linux tests: Wine rings the X bell for the Windows beep.
 # shellcheck disable=SC2046
 g++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -O2 "$here/../e2e/bellwatch.cpp" \
     $(pkg-config --cflags --libs xcb xcb-xkb) -o "$work/bellwatch"
 PASTEWREN_WINDOWS_ZIP=$(realpath "$zip")
 export PASTEWREN_WINDOWS_ZIP PASTEWREN_CLIPREAD=$work/clipread.exe \
-    PASTEWREN_FOREGROUND=$work/foreground.exe \
+    PASTEWREN_FOREGROUND=$work/foreground.exe PASTEWREN_EDITTEXT=$work/edittext.exe \
     PASTEWREN_BELLWATCH=$work/bellwatch LC_ALL=C.UTF-8
 
 failed=()
-for test in "$here"/strip.sh "$here"/menu.sh "$here"/pick.sh; do
+for test in "$here"/strip.sh "$here"/menu.sh "$here"/pick.sh "$here"/paste.sh; do
     name=$(basename "$test" .sh)
     start=$(date +%s)
     if timeout 300 bash "$test" >"$work/$name.log" 2>&1; then

@@ -91,6 +91,43 @@ start_exe() {
 windows_foreground() { "$WINE64" "$PASTEWREN_FOREGROUND" 2>/dev/null; }
 foreground_is() { [ "$(windows_foreground)" = "$1" ]; }
 
+# The strip's program is in the foreground, as Windows has it: the strip, or its list (a window
+# of its own, titled with the program's name).
+strip_in_foreground() {
+    case $(windows_foreground) in
+    Pastewren | pastewren) return 0 ;;
+    *) return 1 ;;
+    esac
+}
+
+# Notepad, a Windows program the user types in, with its empty document; sets NOTEPAD_WID.
+NOTEPAD_TITLE="Untitled - Notepad"
+notepad_window() { named_window notepad.exe "$NOTEPAD_TITLE"; }
+start_notepad() {
+    "$WINE64" notepad >"$E2E_WORK/notepad.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 300 notepad_window || fail "Notepad did not appear"
+    NOTEPAD_WID=$(notepad_window)
+}
+
+# Gives Notepad the focus, as a click on it does.
+focus_notepad() {
+    xdotool windowactivate "$NOTEPAD_WID" 2>/dev/null || true
+    wait_for 40 has_focus "$NOTEPAD_WID" || fail "Notepad did not get the focus"
+}
+
+# Notepad is in the foreground again, as Windows has it; the X focus follows it where Wine does.
+expect_notepad_back() {
+    wait_for 100 foreground_is "$NOTEPAD_TITLE" ||
+        fail "$1: Notepad is not in the foreground again, $(windows_foreground) is"
+    if [ "$WINE_FOCUSES_FOREGROUND" = yes ]; then
+        wait_for 40 has_focus "$NOTEPAD_WID" || fail "$1: Notepad did not get the focus back"
+    else
+        focus_notepad
+    fi
+    pass "$1: Notepad is in the foreground again"
+}
+
 # The Windows clipboard's text as a Windows program pastes it.
 windows_clipboard() { "$WINE64" "$PASTEWREN_CLIPREAD" 2>/dev/null; }
 

@@ -3,8 +3,15 @@
 // every key is up. Windows' console pastes with Shift+Insert; other programs with Ctrl+V. A
 // window of a program that runs elevated, above the strip's rights, takes no keys from it
 // (Windows' UIPI): the text then stays on the clipboard.
+//
+// Qt offers the copied text on the clipboard as a promise that this process keeps when asked
+// (OLE's delayed rendering). The program that pastes asks once the key reaches it, and by then
+// `--copy NAME --paste` may be ending: asked while it hands the text over on its way out, the
+// clipboard is held by both and ends up empty. So the text is put on the clipboard itself before
+// the key goes.
 #include "platform/pastesender.h"
 
+#include <ole2.h>
 #include <windows.h>
 
 #include <utility>
@@ -89,6 +96,7 @@ PasteSender::Moment PasteSender::MomentFor(const PasteTarget& target)
 
 void PasteSender::SendKey(PasteKey key)
 {
+    OleFlushClipboard();
     SendKeys(key);
 }
 

@@ -21,7 +21,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.too
     -DPASTEWREN_BUILD_TESTS=OFF -DPASTEWREN_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target bare_strip >/dev/null
 
-export PASTEWREN_WINDOWS_ZIP=$PWD/$zip PASTEWREN_CLIPREAD=unused
+# The Windows test programs that wine.sh names are not needed to time a start.
+export PASTEWREN_WINDOWS_ZIP=$PWD/$zip PASTEWREN_CLIPREAD=unused PASTEWREN_BELLWATCH=unused \
+    PASTEWREN_FOREGROUND=unused
 source tests/windows/wine.sh
 source bench/benchsupport.sh
 start_wine_desktop

@@ -22,3 +22,15 @@ time_exit() {
     STRIP_PID=""
     echo $((t1 - t0))
 }
+
+# A program folder with this many templates: numbered empty ones, and "Dear customer", which
+# holds the given file. Its path is printed. Needs `build`, the build folder.
+library_with_letter() {
+    local count=$1 letter=$2 dir=$E2E_WORK/lib-$1
+    mkdir -p "$dir/Templates"
+    copy_program "$dir"
+    cp "$build/pastewren-clipboard-keeper" "$dir/"
+    (cd "$dir/Templates" && seq -w 1 "$((count - 1))" | sed 's/$/.txt/' | xargs touch)
+    cp "$letter" "$dir/Templates/Dear customer.txt"
+    echo "$dir"
+}

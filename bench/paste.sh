@@ -31,15 +31,7 @@ printf 'Dear customer, thank you for your letter of 3 May.' >"$letter"
 size=$(stat -c %s "$letter")
 
 # A program folder with this many templates, one of which, "Dear customer", holds the letter.
-library() {
-    local dir=$E2E_WORK/lib-$1
-    mkdir -p "$dir/Templates"
-    copy_program "$dir"
-    cp "$build/pastewren-clipboard-keeper" "$dir/"
-    (cd "$dir/Templates" && seq -w 1 "$(($1 - 1))" | sed 's/$/.txt/' | xargs touch)
-    cp "$letter" "$dir/Templates/Dear customer.txt"
-    echo "$dir"
-}
+library() { library_with_letter "$1" "$letter"; }
 
 # The window typed in: its text in one file, a stamp at each change in another.
 text=$E2E_WORK/gtk-text

@@ -23,15 +23,8 @@ source "$here/benchsupport.sh"
 start_desktop
 
 # A program folder with this many templates, one of which, "Dear customer", holds a letter.
-library() {
-    local dir=$E2E_WORK/lib-$1
-    mkdir -p "$dir/Templates"
-    copy_program "$dir"
-    cp "$build/pastewren-clipboard-keeper" "$dir/"
-    (cd "$dir/Templates" && seq -w 1 "$(($1 - 1))" | sed 's/$/.txt/' | xargs touch)
-    printf 'Dear customer,\r\n' >"$dir/Templates/Dear customer.txt"
-    echo "$dir"
-}
+printf 'Dear customer,\r\n' >"$E2E_WORK/letter.txt"
+library() { library_with_letter "$1" "$E2E_WORK/letter.txt"; }
 
 # Starts the strip of a program folder, and opens and closes its list once, so that it holds
 # the whole listing when it is timed. What it reports goes to standard error, as do stop()'s.

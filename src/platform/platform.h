@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pasteasked.h"
 #include "rules/striplimits.h"
 
 #include <QList>
@@ -47,14 +48,6 @@ struct ClipboardAnswer {
 
 // The window the user was typing in, as the desktop named it when asked: where a text picked from
 // the keyboard is pasted (pastewren --paste).
-struct PasteTarget {
-    quint64 window = 0;
-    // Its class (on X11 the instance and the class of WM_CLASS; on Windows the class name alone),
-    // which tells the key it pastes with.
-    QString instanceName;
-    QString className;
-};
-
 // Everything the strip asks of the desktop goes through here, so that the window's logic can be
 // run against a recording stand-in.
 class Platform {

@@ -94,7 +94,7 @@ void frmPastewren::Form_Activate()
 
 void frmPastewren::Form_MouseDown(Qt::MouseButton button, const PointerAt& at)
 {
-    m_pasteWhenRead.reset(); // what is chosen with the mouse is copied only
+    m_paste.CopyOnly(); // what is chosen with the mouse is copied only
     m_frame.Press(button, at.inWindow);
     if (button == Qt::RightButton)
         ShowPopupMenu(ui.popupMenu->mnuHelp, at.onScreen);
@@ -127,13 +127,8 @@ void frmPastewren::Form_WorkAreaChange()
 void frmPastewren::Form_Pick(bool paste)
 {
     TemplateListPopup* list = ui.cmbSelectionList->List();
-    m_pasteWhenRead.reset();
-    // The window the user typed in, asked before the list opens. Asked again while the list is
-    // open, the newest request says whether to paste, and the window stays the one first asked.
-    if (!paste)
-        m_pasteTarget.reset();
-    else if (!list->isVisible() || !m_pasteTarget)
-        m_pasteTarget = m_platform.TypingWindow();
+    // The window the user typed in, asked before the list opens.
+    m_paste.Ask(paste, list->isVisible(), [this] { return m_platform.TypingWindow(); });
     if (list->isVisible()) {
         // Asked again while the list is open: still the one list, now taking the pick.
         if (!list->ForPick()) {
@@ -151,14 +146,13 @@ void frmPastewren::Form_PickSnippet(bool paste)
     // One menu at a time: a second request while one is open leaves it as it is.
     if (ui.popupMenu->mnuHelp->isVisible() || ui.popupMenu->mnuSnippets->isVisible())
         return;
-    m_pasteWhenRead.reset();
-    m_pasteTarget = paste ? m_platform.TypingWindow() : std::nullopt;
+    m_paste.Ask(paste, false, [this] { return m_platform.TypingWindow(); });
     const TwipRect frame = Frame();
     m_platform.BeginKeyboardPick(ui.popupMenu->mnuSnippets);
     ShowPopupMenu(ui.popupMenu->mnuSnippets, QPointF(frame.left, frame.top + frame.height));
     m_platform.EndKeyboardPick();
     // Closed without a snippet chosen: nothing to paste.
-    m_pasteTarget.reset();
+    m_paste.Forget();
 }
 
 void frmPastewren::Form_CopyByName(LibraryReader::Folder folder, const QString& name,
@@ -204,7 +198,7 @@ void frmPastewren::lstTemplates_Pick(int position)
     m_templates->Choose(position);
     // Picked from the keyboard, the template is meant for pasting at once.
     if (ui.cmbSelectionList->List()->ForPick()) {
-        PasteWhenRead();
+        m_paste.Picked();
         m_templates->Copy();
     }
 }
@@ -212,7 +206,7 @@ void frmPastewren::lstTemplates_Pick(int position)
 void frmPastewren::lstTemplates_Close()
 {
     // Closed without a pick (Escape, nothing matched, a click elsewhere): nothing to paste.
-    m_pasteTarget.reset();
+    m_paste.Forget();
     m_preview->Show(-1);
     if (ui.cmbSelectionList->List()->ForPick())
         m_platform.EndKeyboardPick();
@@ -221,7 +215,7 @@ void frmPastewren::lstTemplates_Close()
 void frmPastewren::cmdCopy_Click()
 {
     ui.Dummy->setFocus();
-    m_pasteWhenRead.reset(); // a click copies only
+    m_paste.CopyOnly(); // a click copies only
     m_templates->Copy();
 }
 
@@ -236,18 +230,8 @@ void frmPastewren::PickedTextReady(const QString& text)
 {
     PutOnClipboard(text);
     // Once only, and only for the text of the pick that asked for it, read in time.
-    const std::optional<PasteTarget> target = std::exchange(m_pasteWhenRead, std::nullopt);
-    if (target && !m_pasteBy.hasExpired())
+    if (const std::optional<PasteTarget> target = m_paste.TakeWhenRead())
         m_platform.PasteInto(*target, text, {});
-}
-
-void frmPastewren::PasteWhenRead()
-{
-    // A template on a slow share may take a moment to read; the user waits that long, and not
-    // as long as would let them go on typing elsewhere meanwhile.
-    constexpr int kReadWaitMs = 2000;
-    m_pasteWhenRead = std::exchange(m_pasteTarget, std::nullopt);
-    m_pasteBy = QDeadlineTimer(kReadWaitMs);
 }
 
 void frmPastewren::Exit()
@@ -289,7 +273,7 @@ void frmPastewren::mnuSnippet_Click(int index)
         m_entries->Edit(LibraryReader::Folder::Snippets, index, name);
         return;
     }
-    PasteWhenRead();
+    m_paste.Picked();
     m_snippets->Choose(index, name);
 }
 

@@ -14,7 +14,6 @@
 #include "window/stripmessages.h"
 #include "window/templatechooser.h"
 
-#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <functional>
@@ -119,8 +118,6 @@ private:
     // A template or snippet read for the clipboard: copied, and pasted where a pick from the
     // keyboard asked for it.
     void PickedTextReady(const QString& text);
-    // The pick that pastes has been made: its text, once read, is pasted.
-    void PasteWhenRead();
     void Open(const QString& verb, const QString& file, const QString& directory);
     // A new template or snippet with the clipboard's text: its name asked, then written.
     void NewFromClipboard(LibraryReader::Folder folder);
@@ -152,13 +149,8 @@ private:
     // The latest choice of New Template or New Snippet from Clipboard, which the clipboard's
     // answer is for; an earlier one's answer is dropped.
     quint64 m_newFromClipboard = 0;
-    // The window the user was typing in when they asked for a pick that pastes, while its list
-    // or menu is open.
-    std::optional<PasteTarget> m_pasteTarget;
-    // Where the pick just made is pasted once its text has been read, by when at the latest:
-    // later the user has moved on, and nothing is pasted.
-    std::optional<PasteTarget> m_pasteWhenRead;
-    QDeadlineTimer m_pasteBy;
+    // Whether the pick from the keyboard is pasted, and where.
+    PasteAsked m_paste;
 };
 
 } // namespace pastewren
